@@ -17,3 +17,10 @@ foreach(asset IN LISTS own_assets)
     list(APPEND copied_assets ${VELMORA_ASSETS}/${asset})
 endforeach()
 velmora_generated_assets(own ${copied_assets})
+
+# Any source may name a new picture, so this runs with every build. It writes only what is missing.
+find_program(NODE NAMES node nodejs REQUIRED)
+add_custom_target(velmora_assets_pictures
+    COMMAND ${NODE} ${PROJECT_SOURCE_DIR}/tools/pictures/gather.mjs ${PROJECT_SOURCE_DIR} ${VELMORA_ASSETS}
+    COMMENT "Gathering fonts and pictures" VERBATIM)
+add_dependencies(velmora_assets velmora_assets_pictures)
