@@ -1,6 +1,7 @@
-// Values shared with the server, event databases and the build settings.
+// Values shared with the server, event databases and the ad service.
 #pragma once
 
+#include "core/kit/build_enums.h"
 #include "model/enums/define_enum.h"
 
 namespace Korvel {
@@ -17,22 +18,10 @@ KORVEL_ENUM(BasicInformationType,
     (DefaultCash, 20)
     (CurrencyName, 30))
 
-// The app store that a build is made for. The server also knows 3 and 5, two further channels.
-KORVEL_ENUM(MarketType,
-    (Cafebazaar, 0)
-    (AppleAppStore, 1)
-    (IranAppleAppStore, 2)
-    (GooglePlay, 4))
-
 // The places that offer a rewarded video.
 KORVEL_ENUM(VideoAdsPlacementType,
     (StoreFreeGold, 0)
     (MessageFreeGold, 1))
-
-// The input device that the game is set for.
-KORVEL_ENUM(InputType,
-    (Touch, 0)
-    (Mouse, 10))
 
 // clang-format on
 }  // namespace Korvel
