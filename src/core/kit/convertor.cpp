@@ -38,29 +38,53 @@ std::optional<Number> Parse(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::int16_t> ToShortNullable(std::string_view text) { return Parse<std::int16_t>(text); }
+std::optional<std::int16_t> ToShortNullable(std::string_view text) {
+    return Parse<std::int16_t>(text);
+}
 
-std::optional<std::int32_t> ToIntNullable(std::string_view text) { return Parse<std::int32_t>(text); }
+std::optional<std::int32_t> ToIntNullable(std::string_view text) {
+    return Parse<std::int32_t>(text);
+}
 
-std::optional<std::int64_t> ToLongNullable(std::string_view text) { return Parse<std::int64_t>(text); }
+std::optional<std::int64_t> ToLongNullable(std::string_view text) {
+    return Parse<std::int64_t>(text);
+}
 
-std::optional<float> ToFloatNullable(std::string_view text) { return Parse<float>(text); }
+std::optional<float> ToFloatNullable(std::string_view text) {
+    return Parse<float>(text);
+}
 
-std::optional<long double> ToDecimalNullable(std::string_view text) { return Parse<long double>(text); }
+std::optional<long double> ToDecimalNullable(std::string_view text) {
+    return Parse<long double>(text);
+}
 
-std::int16_t ToShort(std::string_view text) { return ToShortNullable(text).value_or(-1); }
+std::int16_t ToShort(std::string_view text) {
+    return ToShortNullable(text).value_or(-1);
+}
 
-std::int32_t ToInt(std::string_view text) { return ToIntNullable(text).value_or(-1); }
+std::int32_t ToInt(std::string_view text) {
+    return ToIntNullable(text).value_or(-1);
+}
 
-std::int64_t ToLong(std::string_view text) { return ToLongNullable(text).value_or(-1); }
+std::int64_t ToLong(std::string_view text) {
+    return ToLongNullable(text).value_or(-1);
+}
 
-std::int64_t ToInt64(std::string_view text) { return ToLong(text); }
+std::int64_t ToInt64(std::string_view text) {
+    return ToLong(text);
+}
 
-float ToFloat(std::string_view text) { return ToFloatNullable(text).value_or(-1); }
+float ToFloat(std::string_view text) {
+    return ToFloatNullable(text).value_or(-1);
+}
 
-double ToDouble(std::string_view text) { return Parse<double>(text).value_or(-1); }
+double ToDouble(std::string_view text) {
+    return Parse<double>(text).value_or(-1);
+}
 
-long double ToDecimal(std::string_view text) { return ToDecimalNullable(text).value_or(-1); }
+long double ToDecimal(std::string_view text) {
+    return ToDecimalNullable(text).value_or(-1);
+}
 
 std::optional<Platform::DateTime> ToDateTimeNullable(std::string_view text) {
     std::string full(Trim(text));
@@ -92,9 +116,13 @@ std::optional<Guid> ToGuidNullable(std::string_view text) {
     return guid;
 }
 
-Guid ToGuid(std::string_view text) { return ToGuidNullable(text).value_or(Guid{}); }
+Guid ToGuid(std::string_view text) {
+    return ToGuidNullable(text).value_or(Guid{});
+}
 
-bool ToBoolian(std::string_view text) { return text == "True" || text == "true"; }
+bool ToBoolian(std::string_view text) {
+    return text == "True" || text == "true";
+}
 
 std::optional<bool> ToBoolianNullable(std::string_view text) {
     std::string word(Trim(text));
@@ -103,15 +131,25 @@ std::optional<bool> ToBoolianNullable(std::string_view text) {
     return word == "true";
 }
 
-bool IntToBoolian(int value) { return value == 1; }
+bool IntToBoolian(int value) {
+    return value == 1;
+}
 
-int BoolianToInt(bool value) { return value ? 1 : 0; }
+int BoolianToInt(bool value) {
+    return value ? 1 : 0;
+}
 
-int FloatToInt(float value) { return ToInt(fmt::format("{:.0f}", std::trunc(value))); }
+int FloatToInt(float value) {
+    return ToInt(fmt::format("{:.0f}", std::trunc(value)));
+}
 
-double DegreeToRadian(double degree) { return degree * std::numbers::pi / 180; }
+double DegreeToRadian(double degree) {
+    return degree * std::numbers::pi / 180;
+}
 
-double RadianToDegree(double radian) { return radian * (180 / std::numbers::pi); }
+double RadianToDegree(double radian) {
+    return radian * (180 / std::numbers::pi);
+}
 
 std::vector<std::uint8_t> ToBytes(std::string_view text) {
     std::vector<std::uint8_t> bytes;
