@@ -22,7 +22,8 @@ double SecondsSince(RealClock::time_point start) {
 }
 
 bool IsLoopback(std::string_view url) {
-    return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
+    url.remove_prefix(std::min(url.find("//"), url.size()));
+    return url.starts_with("//127.0.0.1:") || url.starts_with("//localhost:");
 }
 
 }  // namespace
