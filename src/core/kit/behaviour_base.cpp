@@ -1,0 +1,20 @@
+// Messages to all scene scripts.
+#include "core/kit/behaviour_base.h"
+
+#include <vector>
+
+#include "engine/stage.h"
+
+namespace Tavrin::Core {
+
+void MessagehHelper::SendMessageToAllSceneObjects(const std::function<void(BehaviourBase&)>& message) {
+    std::vector<Engine::Handle<BehaviourBase>> scripts;
+    Engine::Stage::Current().Root().ForEach([&](Engine::Object& object) {
+        if (object.IsActive()) scripts.emplace_back(object.Get<BehaviourBase>());
+    });
+    for (const auto& script : scripts) {
+        if (script.IsAlive()) message(*script);
+    }
+}
+
+}  // namespace Tavrin::Core

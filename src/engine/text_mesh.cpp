@@ -1,0 +1,161 @@
+// Breaks, shrinks and draws text.
+#include "engine/text_mesh.h"
+
+#include <algorithm>
+#include <limits>
+#include <string_view>
+
+#include "engine/stage.h"
+#include "platform/utf8.h"
+
+namespace Engine {
+namespace {
+
+constexpr float LineHeight = 1.45f;
+constexpr float Unbounded = std::numeric_limits<float>::max();
+constexpr float Tolerance = 0.5f;
+
+bool IsRightToLeft(char32_t c) {
+    return (c >= 0x0600 && c <= 0x06FF) || (c >= 0xFB50 && c <= 0xFEFF);
+}
+
+// Shaping leaves the blank of a number at either end of a line on its outer side. It belongs next to the word.
+std::u32string Tidy(std::u32string line) {
+    const auto first = std::ranges::find_if(line, IsRightToLeft);
+    if (first != line.end()) {
+        const auto last = std::find_if(line.rbegin(), line.rend(), IsRightToLeft).base();
+        if (line.front() == U' ' && first[-1] != U' ') std::rotate(line.begin(), line.begin() + 1, first);
+        if (line.back() == U' ' && *last != U' ') std::rotate(last, line.end() - 1, line.end());
+    }
+    line.erase(0, line.find_first_not_of(U' '));
+    line.erase(line.find_last_not_of(U' ') + 1);
+    return line;
+}
+
+// The pieces between which a line may break, in reading order. Latin words amid Persian stay together.
+std::vector<std::string> Words(const std::u32string& line, bool isRightToLeft) {
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    for (std::size_t i = 1; i + 1 < line.size(); ++i) {
+        if (line[i] != U' ' || (isRightToLeft && !IsRightToLeft(line[i - 1]) && !IsRightToLeft(line[i + 1]))) continue;
+        words.push_back(Platform::EncodeUtf8(line.substr(start, i - start)));
+        start = i + 1;
+    }
+    words.push_back(Platform::EncodeUtf8(line.substr(start)));
+    if (isRightToLeft) std::ranges::reverse(words);
+    return words;
+}
+
+}  // namespace
+
+float TextMesh::Block::Height() const {
+    return size * LineHeight * static_cast<float>(lines.size());
+}
+
+float TextMesh::Block::Width() const {
+    return std::ranges::max(lines, {}, &Line::width).width;
+}
+
+void TextMesh::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    EditStyle();
+}
+
+TextStyle& TextMesh::EditStyle() {
+    block_.reset();
+    GetObject().InvalidateLayout();
+    return style_;
+}
+
+TextMesh::Block TextMesh::Break(float size, float width) const {
+    const auto measured = [&](std::string text) {
+        const float textWidth = Stage::Current().Fonts().Width(text, style_.Weight) * size;
+        return Line{std::move(text), textWidth};
+    };
+    Block block{.size = size};
+    const std::u32string text = Platform::DecodeUtf8(text_);
+    for (std::size_t start = 0, end = 0; start <= text.size(); start = end + 1) {
+        end = std::min(text.find(U'\n', start), text.size());
+        const std::u32string paragraph = Tidy(text.substr(start, end - start));
+        Line line = measured(Platform::EncodeUtf8(paragraph));
+        if (line.width > width + Tolerance && style_.MaxLines > 1) {
+            const bool isRightToLeft = std::ranges::any_of(paragraph, IsRightToLeft);
+            line = {};
+            for (const std::string& word : Words(paragraph, isRightToLeft)) {
+                Line longer = measured(line.text.empty() ? word
+                                       : isRightToLeft   ? word + ' ' + line.text
+                                                         : line.text + ' ' + word);
+                const bool breaks = longer.width > width + Tolerance && !line.text.empty();
+                if (breaks) block.lines.push_back(line);
+                line = breaks ? measured(word) : std::move(longer);
+            }
+        }
+        block.lines.push_back(std::move(line));
+    }
+    return block;
+}
+
+const TextMesh::Block& TextMesh::Fit(Vec2 box) {
+    if (block_ && block_->box == box) return *block_;
+    const auto maxLines = std::max<std::ptrdiff_t>(style_.MaxLines, std::ranges::count(text_, '\n') + 1);
+    for (float size = style_.Size;; size -= 1) {
+        block_ = Break(size, box.x);
+        block_->box = box;
+        // The spacing above the first line and below the last may be cut.
+        const float inkHeight = block_->Height() - size * (LineHeight - 1.1f);
+        block_->fits = block_->Width() <= box.x + Tolerance && inkHeight <= box.y + Tolerance &&
+                       std::ssize(block_->lines) <= maxLines;
+        if (block_->fits || size - 1 < style_.MinSize) return *block_;
+    }
+}
+
+float TextMesh::NaturalWidth() {
+    return Break(style_.Size, Unbounded).Width();
+}
+
+float TextMesh::HeightFor(float width) {
+    // Shrinking a line must not make its row jump.
+    if (style_.MaxLines == 1) {
+        return style_.Size * LineHeight * static_cast<float>(std::ranges::count(text_, '\n') + 1);
+    }
+    return Fit({width, Unbounded}).Height();
+}
+
+float TextMesh::LeftEdge(float width, float boxWidth) const {
+    if (style_.Alignment == Align::End) return 0;
+    return style_.Alignment == Align::Centre ? (boxWidth - width) / 2 : boxWidth - width;
+}
+
+bool TextMesh::Fits() {
+    const Block& block = Fit(GetObject().Size());
+    return block.fits && std::ranges::all_of(block.lines, [](const Line& line) {
+               return Stage::Current().Fonts().HasGlyphs(line.text);
+           });
+}
+
+Rect TextMesh::InkBounds() {
+    const Placement place = GetObject().Place();
+    const Block& block = Fit(place.Size);
+    const float height = block.Height() * place.Scale.y;
+    return {place.Bounds().x + LeftEdge(block.Width(), place.Size.x) * place.Scale.x, place.Centre.y - height / 2,
+            block.Width() * place.Scale.x, height};
+}
+
+void TextMesh::Draw(const Painter& painter) {
+    const Placement& place = painter.Place;
+    const Block& block = Fit(place.Size);
+    const Color color = place.Muted.value_or(style_.Color).Faded(place.Opacity);
+    float middle = (block.size * LineHeight - block.Height()) / 2;
+    for (const Line& line : block.lines) {
+        const Vec2 left{place.Bounds().x + LeftEdge(line.width, place.Size.x) * place.Scale.x,
+                        place.Centre.y + middle * place.Scale.y};
+        if (!line.text.empty()) {
+            painter.Canvas.DrawText(line.text, style_.Weight, block.size * painter.Camera.Zoom(),
+                                    painter.Camera.DesignToScreen(left), color, place.Scale);
+        }
+        middle += block.size * LineHeight;
+    }
+}
+
+}  // namespace Engine
