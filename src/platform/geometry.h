@@ -16,6 +16,11 @@ struct Vec2 {
     Vec2 operator*(float factor) const { return {x * factor, y * factor}; }
 };
 
+struct PixelSize {
+    int Width = 0;
+    int Height = 0;
+};
+
 struct Rect {
     float x = 0;
     float y = 0;

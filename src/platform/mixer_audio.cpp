@@ -1,0 +1,197 @@
+// The audio device that is heard. Without a sound card it stays silent and everything else works as before.
+#include "platform/mixer_audio.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/failures.h"
+#include "platform/lru_cache.h"
+#include "platform/sdl.h"
+
+namespace Platform {
+namespace {
+
+constexpr int SampleRate = 44100;
+constexpr int BufferSamples = 1024;
+constexpr int Channels = 32;
+constexpr std::size_t EffectBudget = 2 << 20;
+constexpr std::uintmax_t LargestEffectFile = 256 << 10;
+// Long enough that the card stays open between one tap and the next.
+constexpr std::chrono::seconds SilenceBeforeClosing{10};
+
+struct Effect {
+    std::shared_ptr<Mix_Chunk> Samples;
+
+    std::size_t Bytes() const { return Samples->alen; }
+};
+
+Effect LoadEffect(const std::filesystem::path& clip) {
+    Mix_Chunk* samples = Mix_LoadWAV(clip.c_str());
+    if (!samples) ThrowSdlError("cannot read the sound " + clip.string());
+    return {{samples, Mix_FreeChunk}};
+}
+
+bool IsLong(const std::filesystem::path& clip) {
+    std::error_code ignored;
+    return std::filesystem::file_size(clip, ignored) > LargestEffectFile;
+}
+
+}  // namespace
+
+// The open sound card. The mixer streams one clip from its file; all others are decoded whole.
+class MixerAudio::Output {
+public:
+    Output() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+        IsOpen = Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, BufferSamples) == 0;
+        if (IsOpen) Mix_AllocateChannels(Channels);
+        Effects.SetBudget(EffectBudget);
+    }
+
+    ~Output() {
+        Effects.Clear();
+        if (IsOpen) Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    bool IsOpen = false;
+    bool IsStreaming = false;
+    LruCache<std::filesystem::path, Effect> Effects;
+};
+
+class MixerAudio::Source final : public AudioSource {
+public:
+    explicit Source(MixerAudio& device) : device_(device) { device_.sources_.push_back(this); }
+    ~Source() override {
+        Release();
+        std::erase(device_.sources_, this);
+    }
+    Source(const Source&) = delete;
+    Source& operator=(const Source&) = delete;
+
+    void Play() override {
+        Stop();
+        isPlaying_ = !Clip().empty();
+        loops_ = Loop();
+    }
+
+    void Stop() override {
+        Release();
+        isPlaying_ = false;
+        resumeAt_ = 0;
+    }
+
+    bool IsPlaying() const override { return isPlaying_; }
+    bool IsAudible() const { return isPlaying_ && Level() > 0; }
+
+    // A loop waits until it can be heard again; any other clip is over.
+    void Silence() {
+        if (stream_) resumeAt_ = Mix_GetMusicPosition(stream_);
+        Release();
+        isPlaying_ = isPlaying_ && loops_;
+    }
+
+    void NoticeEnd() {
+        if ((stream_ && !Mix_PlayingMusic()) || (samples_ && !Mix_Playing(channel_))) Stop();
+    }
+
+    void Sound(Output& output) {
+        if (!stream_ && !samples_ && !Guarded([&] { Start(output); })) Stop();
+        if (stream_) Mix_VolumeMusic(Level());
+        if (samples_) Mix_Volume(channel_, Level());
+    }
+
+private:
+    int Level() const { return static_cast<int>(std::lround(Volume() * MIX_MAX_VOLUME)); }
+
+    void Start(Output& output) {
+        const int repeats = loops_ ? -1 : 0;
+        if (!output.IsStreaming && (loops_ || IsLong(Clip()))) {
+            stream_ = Mix_LoadMUS(Clip().c_str());
+            if (!stream_) ThrowSdlError("cannot read the sound " + Clip().string());
+            output.IsStreaming = true;
+            Mix_VolumeMusic(Level());
+            Mix_FadeInMusicPos(stream_, repeats, 0, std::max(0.0, resumeAt_));
+            return;
+        }
+        // A channel that has only just ended still belongs to its source, so the mixer may not choose.
+        channel_ = 0;
+        while (std::ranges::any_of(
+            device_.sources_, [this](const Source* other) { return other->samples_ && other->channel_ == channel_; })) {
+            ++channel_;
+        }
+        if (channel_ >= Channels) return Stop();
+        samples_ = output.Effects.Get(Clip(), [this] { return LoadEffect(Clip()); }).Samples;
+        Mix_Volume(channel_, Level());
+        Mix_PlayChannel(channel_, samples_.get(), repeats);
+    }
+
+    void Release() {
+        if (stream_) {
+            Mix_FreeMusic(stream_);
+            device_.output_->IsStreaming = false;
+        }
+        if (samples_) Mix_HaltChannel(channel_);
+        stream_ = nullptr;
+        samples_.reset();
+    }
+
+    MixerAudio& device_;
+    bool isPlaying_ = false;
+    bool loops_ = false;
+    double resumeAt_ = 0;
+    Mix_Music* stream_ = nullptr;
+    std::shared_ptr<Mix_Chunk> samples_;
+    int channel_ = 0;
+};
+
+MixerAudio::MixerAudio() = default;
+MixerAudio::~MixerAudio() = default;
+
+std::unique_ptr<AudioSource> MixerAudio::CreateSource() {
+    return std::make_unique<Source>(*this);
+}
+
+void MixerAudio::Update() {
+    if (isPaused_ || hasNoCard_) return Close();
+    bool hasSound = false;
+    for (Source* source : sources_) {
+        source->NoticeEnd();
+        if (!source->IsAudible()) source->Silence();
+        hasSound = hasSound || source->IsAudible();
+    }
+
+    const auto now = std::chrono::steady_clock::now();
+    if (!hasSound) {
+        if (now - lastSound_ > SilenceBeforeClosing) Close();
+        return;
+    }
+    lastSound_ = now;
+    if (!output_) output_ = std::make_unique<Output>();
+    hasNoCard_ = !output_->IsOpen;
+    if (hasNoCard_) return Close();
+    for (Source* source : sources_) {
+        if (source->IsAudible()) source->Sound(*output_);
+    }
+}
+
+void MixerAudio::SetPaused(bool paused) {
+    isPaused_ = paused;
+    if (paused) Close();
+}
+
+void MixerAudio::Close() {
+    for (Source* source : sources_) source->Silence();
+    output_.reset();
+}
+
+}  // namespace Platform

@@ -1,0 +1,111 @@
+// The real mixer, writing to a file in place of a sound card.
+#include "platform/mixer_audio.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "platform/files.h"
+#include "support/test_environment.h"
+
+namespace Platform {
+namespace {
+
+template <class Number>
+std::string Bytes(Number number) {
+    return {reinterpret_cast<const char*>(&number), sizeof number};
+}
+
+// A steady level, so that the output shows which clips were mixed.
+std::string Samples(std::int16_t level, int count) {
+    std::string samples;
+    while (count-- > 0) samples += Bytes(level);
+    return samples;
+}
+
+class MixerAudioTest : public testing::Test, public Testing::TestEnvironment {
+protected:
+    MixerAudioTest() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", heard_.c_str(), 1);
+    }
+
+    std::unique_ptr<AudioSource> Play(std::int16_t level, bool loop) {
+        const std::string samples = Samples(level, 16000);
+        const auto size = static_cast<std::uint32_t>(samples.size());
+        const auto clip = DataFolder / (std::to_string(level) + ".wav");
+        WriteFile(clip, "RIFF" + Bytes(size + 36) + "WAVEfmt " + Bytes(16) + Bytes<short>(1) + Bytes<short>(2) +
+                            Bytes(44100) + Bytes(44100 * 4) + Bytes<short>(4) + Bytes<short>(16) + "data" +
+                            Bytes(size) + samples);
+        auto source = audio_.CreateSource();
+        source->SetClip(clip);
+        source->SetLoop(loop);
+        source->Play();
+        return source;
+    }
+
+    void PlayOut(const AudioSource& source) {
+        while (source.IsPlaying()) {
+            audio_.Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+    bool WasHeard(std::int16_t level) { return ReadFile(heard_).find(Samples(level, 100)) != std::string::npos; }
+
+    const std::filesystem::path heard_ = DataFolder / "heard.raw";
+    MixerAudio audio_;
+};
+
+TEST_F(MixerAudioTest, MixesSourcesAndKeepsMusicAcrossAPause) {
+    const auto music = Play(1000, true);
+    music->SetVolume(0.5f);
+    const auto first = Play(30, false);
+    const auto second = Play(4, false);
+    PlayOut(*second);
+    first->Play();
+    audio_.SetPaused(true);
+    EXPECT_TRUE(WasHeard(534));
+    EXPECT_FALSE(first->IsPlaying());
+
+    audio_.SetPaused(false);
+    second->Play();
+    PlayOut(*second);
+    audio_.SetPaused(true);
+    EXPECT_TRUE(WasHeard(504));
+    EXPECT_THAT(Failures, testing::IsEmpty());
+}
+
+TEST_F(MixerAudioTest, MutedMusicLeavesTheCardClosed) {
+    const auto music = Play(1000, true);
+    music->SetVolume(0);
+    audio_.Update();
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_FALSE(FileExists(heard_));
+}
+
+TEST_F(MixerAudioTest, WithoutACardEffectsEndAndLoopsGoOn) {
+    setenv("SDL_AUDIODRIVER", "absent", 1);
+    const auto music = Play(1000, true);
+    const auto effect = Play(30, false);
+    audio_.Update();
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_FALSE(effect->IsPlaying());
+    EXPECT_THAT(Failures, testing::IsEmpty());
+}
+
+TEST_F(MixerAudioTest, DamagedClipIsReportedAndStops) {
+    const auto music = Play(1000, true);
+    WriteFile(music->Clip(), "not a sound");
+    PlayOut(*music);
+    EXPECT_THAT(Failures, testing::ElementsAre(testing::HasSubstr("1000.wav")));
+}
+
+}  // namespace
+}  // namespace Platform
