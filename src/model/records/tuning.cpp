@@ -1,0 +1,24 @@
+// The designer's tuning constants, and how records reach those of the loaded catalogue.
+#include "model/records/tuning.h"
+
+#include "model/records/current_scope.h"
+#include "model/records/periods.h"
+
+namespace Korvel {
+
+int EditorDataObject::Player::NationalCardRequestDurationSecond() const {
+    return Periods::ToSeconds(NationalCardRequestDurationMonth);
+}
+
+int EditorDataObject::Player::GetStartProgressValueSecond(Platform::DateTime requestTime,
+                                                          int requestDurationMonth) const {
+    return Periods::Progress(requestTime, Periods::ToSeconds(requestDurationMonth));
+}
+
+const EditorDataObject::DesignerValues& CurrentDesignerValues() {
+    static const EditorDataObject::DesignerValues defaults;
+    const auto* current = CurrentScope<EditorDataObject::DesignerValues>::Get();
+    return current ? *current : defaults;
+}
+
+}  // namespace Korvel
