@@ -1,0 +1,70 @@
+// The score language and the mixer.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "synth/mixer.h"
+#include "synth/score.h"
+
+namespace Synth {
+namespace {
+
+Score Read(const std::string& text) {
+    std::istringstream stream(text);
+    return ReadScore(stream, "tune.score");
+}
+
+auto IsNote(double start, double length, double hertz) {
+    using testing::DoubleNear, testing::Field;
+    return AllOf(Field(&Note::Start, DoubleNear(start, 1e-9)), Field(&Note::Length, DoubleNear(length, 1e-9)),
+                 Field(&Note::Hertz, DoubleNear(hertz, 0.01)));
+}
+
+TEST(Synth, ReadsTimesAndPitches) {
+    const Score score = Read(
+        "# A comment: ignored\ntempo 60\nbar 2\nloop 5\n\nphrase a: A4 - |\n"
+        "play ney shift -12 from 2: $a*2 Ap4,C#5+Bb4 - | . . |\n");
+    EXPECT_EQ(score.LoopSeconds, 10);
+    EXPECT_THAT(score.Notes, ElementsAre(IsNote(2, 2, 220), IsNote(4, 2, 220), IsNote(6, 0.5, 213.74),
+                                         IsNote(6.5, 1.5, 277.18), IsNote(6.5, 1.5, 233.08)));
+}
+
+TEST(Synth, ABadScoreNamesFileLineAndFault) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"tempo fast", "1: 'fast' is not a number from 30 to 6000"},
+        {"\nspeed 3", "2: there is no setting 'speed'"},
+        {"play oud A4", "1: expected 'SETTING VALUE', 'phrase NAME: ...' or 'play VOICE: ...'"},
+        {"play tuba: A4", "1: there is no voice 'tuba'"},
+        {"play oud gain: A4", "1: '' is not a number from 0.01 to 4"},
+        {"phrase a: A4 H4\nplay oud: $a", "1: 'H4' is not a note"},
+        {"play oud: A4,", "1: '' is not a note"},
+        {"play oud: $a*2", "1: there is no phrase 'a'"},
+        {"bar 2\nplay oud: A4 . | A4 |", "2: bar 2 is not 2 steps"},
+        {"loop 2\nplay oud from 2: A4 A4", "2: the line is longer than the loop of 2 bars"},
+        {"play oud: A4\ntempo 90", "2: settings come before the notes"},
+        {"play oud: . .", "1: the score has no notes"},
+    };
+    for (const auto& [text, fault] : cases) {
+        EXPECT_THAT([&] { Read(text); }, testing::ThrowsMessage<ScoreError>(testing::StrEq("tune.score:" + fault)));
+    }
+}
+
+TEST(Synth, ANoteAtTheEndOfALoopRingsOnInTuneAtItsStart) {
+    const Samples sound = Mix(Read("loop 8\nplay bell from 8: A4"));
+    ASSERT_EQ(sound.size(), 2u * SampleRate);
+    int waves = 0;
+    for (int i = 1; i < SampleRate / 2; ++i) waves += sound[i - 1] < 0 && sound[i] >= 0;
+    EXPECT_NEAR(waves, 220, 1);
+}
+
+TEST(Synth, ALoudnessThatWouldClipIsLowered) {
+    const auto [lowest, highest] = std::ranges::minmax(Mix(Read("loudness -6\nplay latch: x")));
+    EXPECT_NEAR(std::max(-lowest, highest), 0.85, 0.001);
+}
+
+}  // namespace
+}  // namespace Synth

@@ -1,0 +1,133 @@
+// The table of instruments, and how one note of each is made.
+#include "synth/voice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <random>
+
+namespace Synth {
+namespace {
+
+constexpr double Turn = 2 * std::numbers::pi;
+// Anything higher would fold back as a false tone.
+constexpr double HighestHertz = 0.42 * SampleRate;
+constexpr double BendSeconds = 0.03;
+constexpr double VibratoHertz = 5;
+
+// The partials of two strings tuned almost alike, whose slow beating makes the shimmer of a course. A string struck
+// nearer its end (a smaller `place`) is thinner, and a larger `darkness` weakens the upper harmonics.
+std::vector<Partial> Strings(double place, double darkness, double detune) {
+    std::vector<Partial> partials;
+    for (int harmonic = 1; harmonic <= 14; ++harmonic) {
+        const double level = std::sin(std::numbers::pi * harmonic * place) / std::pow(harmonic, darkness);
+        const double ring = 1 / (0.75 + 0.25 * harmonic);
+        partials.push_back({harmonic * (1 - detune), level, ring});
+        partials.push_back({harmonic * (1 + 2 * detune), level * 0.5, ring * 0.8});
+    }
+    return partials;
+}
+
+// clang-format off
+const std::vector<Voice> Voices = {
+    {.Name = "santur", .RingSeconds = 2.4, .Partials = Strings(0.14, 1.45, 0.0008), .Noise = {0.05, 4, 1, 0.03}},
+    {.Name = "kanun", .RingSeconds = 1.6, .Partials = Strings(0.19, 1.4, 0.0005), .Noise = {0.06, 5, 1, 0.02}},
+    {.Name = "setar", .RingSeconds = 1.5, .Bend = 0.008, .Partials = Strings(0.11, 1.2, 0.0003),
+     .Noise = {0.05, 8, 1, 0.02}},
+    {.Name = "oud", .AttackSeconds = 0.003, .RingSeconds = 1.3, .Bend = -0.012, .Partials = Strings(0.16, 1.4, 0.001),
+     .Noise = {0.12, 3, 1, 0.04}},
+    {.Name = "bass", .AttackSeconds = 0.008, .RingSeconds = 2.2, .Partials = Strings(0.22, 1.8, 0.0002)},
+    {.Name = "marimba", .RingSeconds = 0.7, .Partials = {{1, 1, 1}, {4, 0.2, 0.25}, {9.9, 0.04, 0.1}}},
+    {.Name = "bell", .RingSeconds = 1.1, .Partials = {{1, 1, 1}, {2, 0.25, 0.6}, {3, 0.08, 0.4}, {5.4, 0.05, 0.15}}},
+    {.Name = "coin", .AttackSeconds = 0.001, .RingSeconds = 0.4,
+     .Partials = {{1, 1, 1}, {1.007, 0.4, 0.8}, {2.32, 0.3, 0.5}, {3.9, 0.12, 0.3}}, .Noise = {0.2, 2.5, 2, 0.02}},
+    {.Name = "drop", .AttackSeconds = 0.004, .RingSeconds = 0.18, .Bend = -0.45, .Partials = {{1, 1, 1}}},
+    {.Name = "ney", .AttackSeconds = 0.09, .RingSeconds = 0.35, .IsHeld = true, .Bend = -0.015, .Vibrato = 0.004,
+     .Partials = {{1, 0.6}, {2, 0.17}, {3, 0.1}, {4, 0.025}}, .Noise = {0.12, 2, 4, 0.25}},
+    {.Name = "pad", .AttackSeconds = 0.7, .RingSeconds = 2, .IsHeld = true,
+     .Partials = {{0.999, 0.5}, {1.002, 0.2}, {2.001, 0.16}, {2.997, 0.06}}},
+    {.Name = "dum", .Pitch = 105, .RingSeconds = 0.4, .Bend = 0.4,
+     .Partials = {{1, 1, 1}, {1.59, 0.35, 0.5}, {2.3, 0.2, 0.3}}, .Noise = {0.2, 4, 1, 0.05}},
+    {.Name = "tak", .Pitch = 520, .AttackSeconds = 0.001, .RingSeconds = 0.11,
+     .Partials = {{1, 0.6, 1}, {1.59, 0.4, 0.7}, {2.65, 0.3, 0.5}}, .Noise = {0.7, 4, 1, 0.06}},
+    {.Name = "wood", .Pitch = 900, .AttackSeconds = 0.001, .RingSeconds = 0.08,
+     .Partials = {{1, 1, 1}, {2.57, 0.3, 0.5}}, .Noise = {0.3, 2, 1, 0.015}},
+    {.Name = "latch", .Pitch = 1500, .AttackSeconds = 0.0005, .RingSeconds = 0.06,
+     .Partials = {{1, 0.5, 1}, {1.73, 0.4, 0.8}, {2.9, 0.3, 0.6}}, .Noise = {1.2, 1.6, 1.5, 0.03}},
+    {.Name = "clap", .Pitch = 1300, .AttackSeconds = 0.003, .Noise = {2, 1, 1.6, 0.11}},
+    {.Name = "shaker", .Pitch = 5000, .AttackSeconds = 0.015, .Noise = {1, 1, 1.5, 0.13}},
+    {.Name = "blast", .Pitch = 500, .AttackSeconds = 0.001, .Noise = {3, 1, 0.6, 0.45}},
+};
+// clang-format on
+
+// The level of each sample of a note: a smooth rise, the held part if there is one, and a fall of 60 dB.
+Samples Envelope(const Voice& voice, double heldSeconds, double ringSeconds) {
+    const double fallsAt = std::max(voice.AttackSeconds, voice.IsHeld ? heldSeconds : 0);
+    const double fall = std::pow(0.001, 1 / (ringSeconds * SampleRate));
+    Samples envelope(static_cast<std::size_t>((fallsAt + ringSeconds) * SampleRate));
+    double level = 1;
+    for (std::size_t i = 0; i < envelope.size(); ++i) {
+        const double time = static_cast<double>(i) / SampleRate;
+        if (time < voice.AttackSeconds) level = 0.5 - 0.5 * std::cos(Turn / 2 * time / voice.AttackSeconds);
+        if (time > fallsAt) level *= fall;
+        envelope[i] = static_cast<float>(level);
+    }
+    return envelope;
+}
+
+// The phase of the fundamental at each sample, with the voice's bend and vibrato.
+std::vector<double> Phases(const Voice& voice, double hertz, std::size_t count) {
+    std::vector<double> phases(count);
+    for (std::size_t i = 1; i < count; ++i) {
+        const double time = static_cast<double>(i) / SampleRate;
+        const double bend = voice.Bend * std::exp(-time / BendSeconds);
+        const double vibrato = voice.Vibrato * std::min(1.0, time * 2) * std::sin(Turn * VibratoHertz * time);
+        phases[i] = phases[i - 1] + Turn * hertz * (1 + bend + vibrato) / SampleRate;
+    }
+    return phases;
+}
+
+// Adds white noise through a two-pole band-pass filter. The seed is fixed, so that every build sounds the same.
+void AddNoise(Samples& note, const Noise& noise, double hertz, const Samples& envelope) {
+    const double centre = Turn * std::min(hertz * noise.Ratio, HighestHertz) / SampleRate;
+    const double width = std::sin(centre) / (2 * noise.Sharpness);
+    const double feedback = 2 * std::cos(centre);
+    std::minstd_rand random(static_cast<unsigned>(hertz));
+    double last = 0;
+    double beforeLast = 0;
+    note.resize(std::max(note.size(), envelope.size()));
+    for (std::size_t i = 0; i < envelope.size(); ++i) {
+        const double white = 2.0 * static_cast<double>(random()) / std::minstd_rand::max() - 1;
+        const double next = (white + feedback * last - (1 - width) * beforeLast) / (1 + width);
+        note[i] += static_cast<float>(noise.Level * envelope[i] * width * (next - beforeLast));
+        beforeLast = last;
+        last = next;
+    }
+}
+
+}  // namespace
+
+const Voice* FindVoice(std::string_view name) {
+    const auto found = std::ranges::find(Voices, name, &Voice::Name);
+    return found == Voices.end() ? nullptr : &*found;
+}
+
+Samples PlayNote(const Voice& voice, double hertz, double seconds) {
+    Samples note;
+    std::vector<double> phases;
+    for (const Partial& partial : voice.Partials) {
+        if (hertz * partial.Ratio > HighestHertz) continue;
+        const Samples envelope = Envelope(voice, seconds, voice.RingSeconds * partial.Ring);
+        if (envelope.size() > note.size()) {
+            note.resize(envelope.size());
+            phases = Phases(voice, hertz, envelope.size());
+        }
+        for (std::size_t i = 0; i < envelope.size(); ++i) {
+            note[i] += static_cast<float>(partial.Level * envelope[i] * std::sin(phases[i] * partial.Ratio));
+        }
+    }
+    if (voice.Noise.Level > 0) AddNoise(note, voice.Noise, hertz, Envelope(voice, seconds, voice.Noise.RingSeconds));
+    return note;
+}
+
+}  // namespace Synth

@@ -1,0 +1,53 @@
+// The instruments that a score can play.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace Synth {
+
+inline constexpr int SampleRate = 22050;
+
+// Mono sound; full scale is 1.
+using Samples = std::vector<float>;
+
+// One sine wave of a tone. Ratio multiplies the note's pitch, and Ring the voice's ringing time.
+struct Partial {
+    double Ratio = 1;
+    double Level = 1;
+    double Ring = 1;
+};
+
+// A band of noise around Ratio times the note's pitch: a pick, a drum skin, breath.
+struct Noise {
+    double Level = 0;
+    double Ratio = 1;
+    double Sharpness = 1;
+    double RingSeconds = 0.05;
+};
+
+// An instrument: a set of partials and a band of noise that swell, then die away.
+struct Voice {
+    std::string_view Name;
+    // The pitch, in hertz, of a hit that names no note.
+    double Pitch = 440;
+    double AttackSeconds = 0.002;
+    // The time in which the sound falls by 60 dB.
+    double RingSeconds = 1;
+    // A held voice keeps its level until the note ends; any other rings from its start, whatever the note's length.
+    bool IsHeld = false;
+    // How far from its pitch a note starts, as a share of that pitch.
+    double Bend = 0;
+    // How far the pitch wavers, as a share of it.
+    double Vibrato = 0;
+    std::vector<Partial> Partials;
+    Synth::Noise Noise;
+};
+
+// The voice of that name, or null.
+const Voice* FindVoice(std::string_view name);
+
+// One note, from its attack to silence. Only a held voice heeds the length.
+Samples PlayNote(const Voice& voice, double hertz, double seconds);
+
+}  // namespace Synth
