@@ -1,0 +1,116 @@
+// What the quiz demands of assets/Questions.json.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "core/kit/enum_helper.h"
+#include "core/kit/fa.h"
+#include "model/enums/education.h"
+#include "platform/files.h"
+#include "platform/utf8.h"
+
+namespace Korvel {
+namespace {
+
+using Tavrin::Core::EnumHelper::GetAttribute;
+
+nlohmann::json Questions() {
+    return nlohmann::json::parse(Platform::ReadFile(Platform::ExecutableFolder() / "assets/Questions.json"))
+        .at("Questions");
+}
+
+// Fa keeps the order of a run of foreign characters, blanks included. So a text is either all Latin, or Persian in
+// which a number or a Latin word stands between two blanks, alone, since wrapping could part it from another.
+bool SurvivesFa(const std::string& text) {
+    const std::u32string letters = Platform::DecodeUtf8(text);
+    if (std::ranges::all_of(letters, [](char32_t letter) { return letter < 128; })) return true;
+
+    const auto isAlphanumeric = [](char32_t c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    };
+    std::u32string run;
+    for (const char32_t letter : letters) {
+        if (!Fa::isFarsi(letter)) {
+            run += letter;
+            continue;
+        }
+        // Vowel marks break the joining of letters, and Persian digits would be reversed.
+        if ((letter >= 0x064B && letter <= 0x0669) || (letter >= 0x06F0 && letter <= 0x06F9)) return false;
+        const bool isWord = run.size() > 2 && run.front() == ' ' && run.back() == ' ' &&
+                            std::all_of(run.begin() + 1, run.end() - 1, isAlphanumeric);
+        if (!run.empty() && run != U" " && run != U"\u200C" && !isWord) return false;
+        run.clear();
+    }
+    return run.empty() && Fa::isFarsi(letters.front());
+}
+
+TEST(Questions, EachHasFourDifferentAnswersOfWhichOneIsRight) {
+    std::set<int> ids;
+    std::set<int> answerIds;
+    std::set<std::string> titles;
+    for (const auto& question : Questions()) {
+        const std::string title = question.at("Title");
+        SCOPED_TRACE(title);
+        EXPECT_TRUE(ids.insert(question.at("Id").get<int>()).second);
+        EXPECT_TRUE(titles.insert(title).second);
+        EXPECT_TRUE(GetAttribute(question.at("Category").get<EducationQuestionCategory>()));
+        EXPECT_TRUE(GetAttribute(question.at("Level").get<EducationQuestionLevel>()));
+
+        std::set<std::string> answers;
+        int rightCount = 0;
+        for (const auto& answer : question.at("Answers")) {
+            EXPECT_TRUE(answerIds.insert(answer.at("Id").get<int>()).second);
+            EXPECT_TRUE(answers.insert(answer.at("Title").get<std::string>()).second);
+            rightCount += answer.at("IsTrue").get<bool>();
+        }
+        EXPECT_EQ(answers.size(), 4u);
+        EXPECT_EQ(rightCount, 1);
+    }
+}
+
+// The quiz shows the answers in their stored order, so always touching the same one must not pass it.
+TEST(Questions, EverySubjectHasEnoughAndVariesTheRightAnswersPlace) {
+    std::map<std::pair<int, EducationQuestionLevel>, std::array<int, 4>> rightPlaces;
+    for (const auto& question : Questions()) {
+        auto& counts =
+            rightPlaces[{question.at("Category").get<int>(), question.at("Level").get<EducationQuestionLevel>()}];
+        for (std::size_t place = 0; place < counts.size(); ++place) {
+            counts[place] += question.at("Answers").at(place).at("IsTrue").get<bool>();
+        }
+    }
+    EXPECT_GE(rightPlaces.size(), 12u);
+    for (const auto& [subject, counts] : rightPlaces) {
+        SCOPED_TRACE(testing::PrintToString(subject));
+        const int total = counts[0] + counts[1] + counts[2] + counts[3];
+        EXPECT_GE(total, subject.second == EducationQuestionLevel::Simple ? 20 : 12);
+        EXPECT_LE(std::ranges::max(counts), total / 3);
+    }
+}
+
+TEST(Questions, TextsAreShortAndKeepTheirOrderWhenShaped) {
+    for (const char* scrambled : {"3 ضلع", "سال 1400؟", "سال ۱۴۰۰", "یک, دو", "واژه Give up چیست", "نه (بله) نه"}) {
+        EXPECT_FALSE(SurvivesFa(scrambled)) << scrambled;
+    }
+    const auto check = [](const std::string& text, std::size_t longest) {
+        EXPECT_FALSE(text.empty());
+        EXPECT_LE(Platform::Utf8Length(text), longest) << text;
+        EXPECT_TRUE(SurvivesFa(text)) << text;
+    };
+    for (const auto& question : Questions()) {
+        // The player has ten seconds to read the question and its answers.
+        const std::string title = question.at("Title");
+        check(title, 60);
+        EXPECT_TRUE(title.ends_with("؟")) << title;
+        for (const auto& answer : question.at("Answers")) check(answer.at("Title"), 30);
+    }
+}
+
+}  // namespace
+}  // namespace Korvel
