@@ -106,19 +106,29 @@ struct Place {
 };
 
 Place ResidenceOf(Player& saved) {
-    return {saved.ResidenceEstateId, saved.TakeResidenceEstateId, saved.IsTakeResidenceEstate,
-            saved.TakeResidenceEstateRequestTime, saved.TakeResidenceEstateMiniGamePlayLastTime,
-            saved.TakeResidenceEstateMiniGamePlayCount, saved.TakeResidenceEstateOperationFactor};
+    return {saved.ResidenceEstateId,
+            saved.TakeResidenceEstateId,
+            saved.IsTakeResidenceEstate,
+            saved.TakeResidenceEstateRequestTime,
+            saved.TakeResidenceEstateMiniGamePlayLastTime,
+            saved.TakeResidenceEstateMiniGamePlayCount,
+            saved.TakeResidenceEstateOperationFactor};
 }
 
 Place BankAccountOf(Player& saved) {
-    return {saved.BankAccountId, saved.TakeBankAccountId, saved.IsTakeBankAccount, saved.TakeBankAccountRequestTime,
-            saved.BankAccountMiniGamePlayLastTime, saved.BankAccountMiniGamePlayCount, saved.BankAccountOperationFactor};
+    return {saved.BankAccountId,
+            saved.TakeBankAccountId,
+            saved.IsTakeBankAccount,
+            saved.TakeBankAccountRequestTime,
+            saved.BankAccountMiniGamePlayLastTime,
+            saved.BankAccountMiniGamePlayCount,
+            saved.BankAccountOperationFactor};
 }
 
 // These texts cannot be cleared, so an empty one counts as absent.
 PlayerUpdate WithoutEmptyNames(PlayerUpdate update) {
-    for (auto* text : {&update.firstName, &update.lastName, &update.fatherName, &update.birthdayCertificateId, &update.email}) {
+    for (auto* text :
+         {&update.firstName, &update.lastName, &update.fatherName, &update.birthdayCertificateId, &update.email}) {
         if (!HasText(*text)) text->reset();
     }
     return update;

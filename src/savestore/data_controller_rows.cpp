@@ -102,7 +102,8 @@ std::vector<EmployeePtr> DataController::GetAllPlayerEmployees(CountryFilter cou
 }
 
 void DataController::InsertPlayerEmployee(int employeeId, bool isTake, DateTime takeRequestTime,
-                                          bool isAutoCalculateIncome, DateTime lastCalculateIncomeTime, int experience) {
+                                          bool isAutoCalculateIncome, DateTime lastCalculateIncomeTime,
+                                          int experience) {
     Insert(playerData_.Employees, {employeeId},
            JobUpdate{isTake, takeRequestTime, isAutoCalculateIncome, lastCalculateIncomeTime, experience});
 }
@@ -157,7 +158,8 @@ void DataController::SavePlayerAchievementLevel(int achievementId, int level, co
 }
 
 std::vector<GoodGradePtr> DataController::GetAllPlayerGoodGrades(CountryFilter countryType) {
-    return InCountry(GetEventPlayerGoodGrades("", [this](int id) { return catalogue_.GetCharityById(id); }), countryType);
+    return InCountry(GetEventPlayerGoodGrades("", [this](int id) { return catalogue_.GetCharityById(id); }),
+                     countryType);
 }
 
 std::vector<GoodGradePtr> DataController::GetEventPlayerGoodGrades(std::string_view eventId,
@@ -185,8 +187,9 @@ void DataController::InsertPlayerGoodGrade(int playerGoodGradeId, int charityId,
     auto& table = playerData_.GoodGrades;
     const auto& row = table.Append({playerGoodGradeId});
     // Cell by cell, since only a support begun in an event has an event cell.
-    Apply(table, row, GoodGradeUpdate{charityId, takeRequestTime, row.Value->MiniGamePlayLastTime,
-                                      row.Value->MiniGamePlayCount, row.Value->OperationFactor});
+    Apply(table, row,
+          GoodGradeUpdate{charityId, takeRequestTime, row.Value->MiniGamePlayLastTime, row.Value->MiniGamePlayCount,
+                          row.Value->OperationFactor});
     if (!eventId.empty()) table.Set(row, &GoodGradeRow::EventId, std::string(eventId));
 }
 

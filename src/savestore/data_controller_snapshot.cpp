@@ -101,7 +101,8 @@ Json::Tutorial DataController::GetTutorialJSONDataObject() {
 std::vector<Json::PlayerAsset> DataController::GetAllPlayerAssetJSONDataObject() {
     std::vector<Json::PlayerAsset> copies;
     for (const auto& asset : playerData_.Assets.All()) {
-        copies.push_back({asset->Id, static_cast<int>(asset->AssetType), asset->IsTake, asset->TakeRequestTime.ToBinary()});
+        copies.push_back(
+            {asset->Id, static_cast<int>(asset->AssetType), asset->IsTake, asset->TakeRequestTime.ToBinary()});
     }
     return copies;
 }

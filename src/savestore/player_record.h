@@ -123,7 +123,8 @@ public:
     Property<bool> IsRegisterTelegramChannelJoin{this, "IsRegisterTelegramChannelJoin"};
     Property<bool> IsRegisterInstagramFollow{this, "IsRegisterInstagramFollow"};
     // A new player has a free spin waiting.
-    Property<DateTime> LastDailyChanceTime{this, "LastDailyChanceTime", start_.AddSeconds(-3600.0 * PlayerDefaults().DailyChanceHourLength)};
+    Property<DateTime> LastDailyChanceTime{this, "LastDailyChanceTime",
+                                           start_.AddSeconds(-3600.0 * PlayerDefaults().DailyChanceHourLength)};
 
     Property<bool> HasNationalCard{this, "HasNationalCard"};
     Property<bool> IsNationalCardRequest{this, "IsNationalCardRequest"};
@@ -153,18 +154,27 @@ public:
     PerCountry<int> ResidenceEstateId{this, "ResidenceEstateId", &Country::PlayerResidenceEstateId};
     PerCountry<int> TakeResidenceEstateId{this, "TakeResidenceEstateId", &Country::PlayerTakeResidenceEstateId};
     PerCountry<bool> IsTakeResidenceEstate{this, "IsTakeResidenceEstate", &Country::PlayerIsTakeResidenceEstate};
-    PerCountry<DateTime> TakeResidenceEstateRequestTime{this, "TakeResidenceEstateRequestTime", &Country::PlayerTakeResidenceEstateRequestTime, start_};
-    PerCountry<DateTime> TakeResidenceEstateMiniGamePlayLastTime{this, "TakeResidenceEstateMiniGamePlayLastTime", &Country::PlayerTakeResidenceEstateMiniGamePlayLastTime, start_};
-    PerCountry<int> TakeResidenceEstateMiniGamePlayCount{this, "TakeResidenceEstateMiniGamePlayCount", &Country::PlayerTakeResidenceEstateMiniGamePlayCount, plays_};
-    PerCountry<float> TakeResidenceEstateOperationFactor{this, "TakeResidenceEstateOperationFactor", &Country::PlayerTakeResidenceEstateOperationFactor, 1};
+    PerCountry<DateTime> TakeResidenceEstateRequestTime{this, "TakeResidenceEstateRequestTime",
+                                                        &Country::PlayerTakeResidenceEstateRequestTime, start_};
+    PerCountry<DateTime> TakeResidenceEstateMiniGamePlayLastTime{
+        this, "TakeResidenceEstateMiniGamePlayLastTime", &Country::PlayerTakeResidenceEstateMiniGamePlayLastTime,
+        start_};
+    PerCountry<int> TakeResidenceEstateMiniGamePlayCount{this, "TakeResidenceEstateMiniGamePlayCount",
+                                                         &Country::PlayerTakeResidenceEstateMiniGamePlayCount, plays_};
+    PerCountry<float> TakeResidenceEstateOperationFactor{this, "TakeResidenceEstateOperationFactor",
+                                                         &Country::PlayerTakeResidenceEstateOperationFactor, 1};
 
     PerCountry<int> BankAccountId{this, "BankAccountId", &Country::PlayerBankAccountId};
     PerCountry<int> TakeBankAccountId{this, "TakeBankAccountId", &Country::PlayerTakeBankAccountId};
     PerCountry<bool> IsTakeBankAccount{this, "IsTakeBankAccount", &Country::PlayerIsTakeBankAccount};
-    PerCountry<DateTime> TakeBankAccountRequestTime{this, "TakeBankAccountRequestTime", &Country::PlayerTakeBankAccountRequestTime, start_};
-    PerCountry<DateTime> BankAccountMiniGamePlayLastTime{this, "BankAccountMiniGamePlayLastTime", &Country::PlayerBankAccountMiniGamePlayLastTime, start_};
-    PerCountry<int> BankAccountMiniGamePlayCount{this, "BankAccountMiniGamePlayCount", &Country::PlayerBankAccountMiniGamePlayCount, plays_};
-    PerCountry<float> BankAccountOperationFactor{this, "BankAccountOperationFactor", &Country::PlayerBankAccountOperationFactor, 1};
+    PerCountry<DateTime> TakeBankAccountRequestTime{this, "TakeBankAccountRequestTime",
+                                                    &Country::PlayerTakeBankAccountRequestTime, start_};
+    PerCountry<DateTime> BankAccountMiniGamePlayLastTime{this, "BankAccountMiniGamePlayLastTime",
+                                                         &Country::PlayerBankAccountMiniGamePlayLastTime, start_};
+    PerCountry<int> BankAccountMiniGamePlayCount{this, "BankAccountMiniGamePlayCount",
+                                                 &Country::PlayerBankAccountMiniGamePlayCount, plays_};
+    PerCountry<float> BankAccountOperationFactor{this, "BankAccountOperationFactor",
+                                                 &Country::PlayerBankAccountOperationFactor, 1};
 
     CountryCount PaperKorvelCount{this, &Country::PlayerPaperKorvelCount};
     CountryCount GoodGradeCount{this, &Country::PlayerGoodGradeCount};

@@ -140,7 +140,8 @@ private:
 
     Row ReadRow(int number) const {
         RowKey key;
-        for (const KeyColumn& column : layout_.Keys) ReadCell(column.Name, number, key.emplace_back(column.WhenMissing));
+        for (const KeyColumn& column : layout_.Keys)
+            ReadCell(column.Name, number, key.emplace_back(column.WhenMissing));
         RecordPtr record = layout_.Make(key);
         if (record) {
             for (const Column& column : layout_.Columns) {

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -38,6 +39,7 @@ void ReadText(const std::string& text, T& value) {
     } else if constexpr (std::is_same_v<T, int> || std::is_enum_v<T>) {
         value = static_cast<T>(Convertor::ToInt(text));
     } else {
+        static_assert(std::is_same_v<T, Platform::DateTime> || std::is_same_v<T, std::optional<Platform::DateTime>>);
         const auto binary = Convertor::ToLongNullable(text);
         if (binary && Platform::DateTime::IsValidBinary(*binary)) value = Platform::DateTime::FromBinary(*binary);
     }

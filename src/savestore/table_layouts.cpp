@@ -27,11 +27,11 @@ using Columns = std::vector<typename RowTable<Record>::Column>;
 template <class Record>
 Columns<Record> OperationColumns(Columns<Record> columns) {
     columns.insert(columns.end(), {
-        {"TakeRequestTime", &Record::TakeRequestTime},
-        {"MiniGamePlayLastTimer", &Record::MiniGamePlayLastTime},
-        {"MiniGamePlayCount", &Record::MiniGamePlayCount},
-        {"OperationFactor", &Record::OperationFactor},
-    });
+                                      {"TakeRequestTime", &Record::TakeRequestTime},
+                                      {"MiniGamePlayLastTimer", &Record::MiniGamePlayLastTime},
+                                      {"MiniGamePlayCount", &Record::MiniGamePlayCount},
+                                      {"OperationFactor", &Record::OperationFactor},
+                                  });
     return columns;
 }
 

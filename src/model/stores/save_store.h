@@ -10,25 +10,15 @@
 #include <vector>
 
 #include "model/enums.h"
+#include "model/records/app_state.h"
+#include "model/records/player.h"
+#include "model/records/pointers.h"
+#include "model/records/tutorial.h"
 #include "model/stores/snapshot.h"
 #include "model/updates.h"
 #include "platform/date_time.h"
 
 namespace Korvel {
-
-namespace DataObject {
-struct AchievementLevel;
-struct AssetsBase;
-struct BusinessBase;
-struct Charity;
-struct Country;
-struct Education;
-struct Employee;
-struct Korvel;
-struct Player;
-struct PlayerGoodGrade;
-struct Tutorial;
-}  // namespace DataObject
 
 // Every write is stored at once. An update of a row that does not exist changes nothing.
 class SaveStore {
@@ -39,7 +29,7 @@ public:
     // No value stands for every country.
     using CountryFilter = std::optional<CountryType>;
     // Gives null for an id that it does not know.
-    using CharityLookup = std::function<std::shared_ptr<DataObject::Charity>(int charityId)>;
+    using CharityLookup = std::function<CharityPtr(int charityId)>;
 
     virtual ~SaveStore() = default;
 
