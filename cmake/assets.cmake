@@ -1,8 +1,6 @@
 # Gathers everything that the game reads at run time in the folder "assets" beside the programs.
 set(VELMORA_ASSETS ${PROJECT_BINARY_DIR}/assets)
 add_custom_target(velmora_assets ALL)
-# The music of the sample event is served to the game, not packaged with it. The target velmora_event_music makes it.
-set(VELMORA_EVENT_MUSIC ${PROJECT_BINARY_DIR}/generated/event_music.mp3)
 
 # Adds generated files, the outputs of a custom command, to the packaged assets.
 function(velmora_generated_assets name)

@@ -173,6 +173,13 @@ CREATE TABLE Charity (
     Description TEXT
 );
 
+-- Which of the game's packaged pictures a row of another table shows. A world may do without this table.
+CREATE TABLE Picture (
+    TableName TEXT,
+    Id INTEGER,
+    Name TEXT
+);
+
 -- The player's state. Every TEXT column from here on is enciphered with the key of its table.
 
 CREATE TABLE Player (
