@@ -32,10 +32,13 @@ if(VELMORA_PCH)
     file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
     add_library(velmora_precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
     target_precompile_headers(velmora_precompiled PRIVATE ${CMAKE_CURRENT_LIST_DIR}/precompiled.h)
+    target_link_libraries(velmora_precompiled PRIVATE fmt::fmt)
 endif()
 
 function(velmora_use_precompiled target)
     if(VELMORA_PCH)
         target_precompile_headers(${target} REUSE_FROM velmora_precompiled)
+        # The header is only valid with the definitions that it was compiled with.
+        target_link_libraries(${target} PRIVATE fmt::fmt)
     endif()
 endfunction()

@@ -16,6 +16,7 @@
 #include "platform/notifications.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
+#include "platform/recording_audio.h"
 #include "support/fake_services.h"
 
 namespace Testing {
@@ -52,6 +53,7 @@ public:
     Platform::ManualClock Clock{Platform::DateTime::FromUnixSeconds(1'735'689'600)};
     Platform::Random Random{1};
     Platform::HttpClient Http;
+    Platform::RecordingAudio Audio;
     FakeLinks Links;
     Platform::DesktopNotifications Notifications{[](const Platform::Command&) {}};
     FakePush Push;
@@ -63,6 +65,7 @@ public:
                                       .Clock = &Clock,
                                       .Random = &Random,
                                       .Http = &Http,
+.Audio = &Audio,
                                       .Links = &Links,
                                       .Notifications = &Notifications,
                                       .Push = &Push,
