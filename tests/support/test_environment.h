@@ -65,7 +65,7 @@ public:
                                       .Clock = &Clock,
                                       .Random = &Random,
                                       .Http = &Http,
-.Audio = &Audio,
+                                      .Audio = &Audio,
                                       .Links = &Links,
                                       .Notifications = &Notifications,
                                       .Push = &Push,
