@@ -5,13 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "model/enums/games.h"
+#include "model/enums/places.h"
 #include "model/tutorial_flags.h"
 #include "platform/date_time.h"
 
 namespace Korvel {
-
-enum class GenderType;
-enum class IranState;
 
 // Whether a text that cannot be cleared was given: an empty one counts as absent.
 inline bool HasText(const std::optional<std::string>& text) {
