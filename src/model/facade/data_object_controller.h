@@ -316,10 +316,15 @@ private:
     bool EnterEvent();
     // Null outside an event.
     EventWorld* World() const { return IsInEvent() ? eventWorld_.get() : nullptr; }
+    // Hands the action whichever store keeps the player's holdings here.
+    template <class Action>
+    void WithHoldings(Action action) {
+        World() ? action(*World()) : action(*saveStore_);
+    }
 
     void ApplyToHeldPlayer(const PlayerUpdate& update);
     bool IsEmployeeIncomeHeldBack() const;
-    IncomeTaskPtr BuildIncomeTask(const JobPtr& job, Platform::DateTime now);
+    IncomeTaskPtr BuildIncomeTask(const JobPtr& job, TaskType taskType, Platform::DateTime now);
     bool HireAccountant(JobBase& job);
 
     const EditorDataObject::EditorDataObjectController& catalogue_;

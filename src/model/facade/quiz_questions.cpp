@@ -1,0 +1,58 @@
+// Draws the questions of a quiz, from the packaged file or from the event's world.
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "core/kit/resources.h"
+#include "model/facade/data_object_controller.h"
+#include "model/facade/helpers.h"
+#include "model/stores/event_world.h"
+#include "platform/environment.h"
+#include "platform/files.h"
+#include "platform/random.h"
+
+namespace Korvel::DataObject {
+namespace {
+
+QuizQuestionPtr ReadQuestion(const nlohmann::json& json) {
+    auto question = std::make_shared<EducationQuizQuestion>();
+    json.at("Id").get_to(question->Id);
+    json.at("Category").get_to(question->Category);
+    json.at("Level").get_to(question->Level);
+    json.at("Title").get_to(question->Title);
+    for (const auto& row : json.at("Answers")) {
+        auto& answer = question->Answers.emplace_back();
+        row.at("Id").get_to(answer.Id);
+        row.at("Title").get_to(answer.Title);
+        answer.IsTrue = row.value("IsTrue", false);
+    }
+    return question;
+}
+
+EducationQuiz ReadPackagedQuiz() {
+    const std::string name = std::string(Resources::Korvel::EducationQuestionFileName) + ".json";
+    const auto json = nlohmann::json::parse(Platform::ReadFile(Platform::Env().AssetFolder / name));
+    EducationQuiz quiz;
+    for (const auto& row : json.at("Questions")) quiz.Questions.push_back(ReadQuestion(row));
+    return quiz;
+}
+
+}  // namespace
+
+std::vector<QuizQuestionPtr> DataObjectController::GetEducationQuizQuestions(const Education& education) {
+    std::vector<QuizQuestionPtr> questions;
+    if (World()) {
+        questions = World()->GetEducationQuizQuestions(education.EventEducationQuestionCategoryId,
+                                                       education.EventEducationQuestionLevelId);
+    } else {
+        if (!packagedQuiz_) packagedQuiz_ = ReadPackagedQuiz();
+        questions = Where(packagedQuiz_->Questions, [&](const QuizQuestionPtr& question) {
+            return question->Category == education.QuestionCategory && question->Level == education.QuestionLevel;
+        });
+    }
+    Platform::Env().Random->Shuffle(questions);
+    questions.resize(std::clamp(education.QuestionCount, 0, static_cast<int>(questions.size())));
+    return questions;
+}
+
+}  // namespace Korvel::DataObject
