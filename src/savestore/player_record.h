@@ -93,6 +93,7 @@ public:
     void SavePlayerCountry(int countryId, const CountryUpdate& update);
     // The cash at home and that of every country's row.
     std::int64_t TotalCash();
+    void RemoveAllPlayerGoodGrade() { GoodGrades.RemoveAll(); }
 
     Property<std::string> PlayerId{this, "KorvelServer_PlayerId"};
     Property<int> CountryId{this, "CountryId", IranId};

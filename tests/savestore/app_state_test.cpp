@@ -14,17 +14,26 @@ TEST_F(AppStateTest, TheFirstReadStoresTheDefaults) {
     EXPECT_THAT(Saved(), IsEmpty());
     EXPECT_TRUE(store->GetKorvelDataObject().IsSoundEffectEnable);
     EXPECT_FALSE(Loading().IsKorvelSQLiteDBSaved());
-    EXPECT_EQ(Saved("Korvel_"), (Texts{{"IsReset", "0"}, {"LastKorvelNotificationId", "0"}, {"IsBackgroundMusicEnable", "1"},
-        {"IsSoundEffectEnable", "1"}, {"GameOpenNotificationDisplayCount", "0"}, {"PlayCount", "0"}, {"IsKorvelSQLiteDBSaved", "0"}}));
+    EXPECT_EQ(Saved("Korvel_"), (Texts{{"IsReset", "0"},
+                                       {"LastKorvelNotificationId", "0"},
+                                       {"IsBackgroundMusicEnable", "1"},
+                                       {"IsSoundEffectEnable", "1"},
+                                       {"GameOpenNotificationDisplayCount", "0"},
+                                       {"PlayCount", "0"},
+                                       {"IsKorvelSQLiteDBSaved", "0"}}));
 }
 
 TEST_F(AppStateTest, ChangesSurviveARestart) {
-    store->UpdateKorvel({.isReset = true, .lastNotificationId = 7, .isBackgroundMusicEnable = false,
-                         .gameOpenNotificationDisplayCount = 2, .playCount = 9});
+    store->UpdateKorvel({.isReset = true,
+                         .lastNotificationId = 7,
+                         .isBackgroundMusicEnable = false,
+                         .gameOpenNotificationDisplayCount = 2,
+                         .playCount = 9});
     Restart();
     const auto app = store->GetKorvelDataObject();
     EXPECT_TRUE(store->IsShouldBeResetData());
-    EXPECT_EQ(std::tuple(app.LastNotificationId, app.GameOpenNotificationDisplayCount, app.PlayCount), std::tuple(7, 2, 9));
+    EXPECT_EQ(std::tuple(app.LastNotificationId, app.GameOpenNotificationDisplayCount, app.PlayCount),
+              std::tuple(7, 2, 9));
     EXPECT_FALSE(app.IsBackgroundMusicEnable);
     EXPECT_TRUE(app.IsSoundEffectEnable);
     EXPECT_FALSE(app.HasOldVersion);
@@ -41,8 +50,10 @@ TEST_F(AppStateTest, EachCountryAndEventHasItsOwnExitValues) {
     EXPECT_EQ(store->GetExitTime(100, "spring"), later);
     EXPECT_EQ(store->GetExitCash(100, "spring"), 5'000'000'000);
     EXPECT_EQ(store->GetExitCash(100, "autumn"), 500);
-    EXPECT_EQ(Saved("Korvel_Exit"), (Texts{{"Time1", StartText}, {"Time100spring", LaterText},
-                                           {"Cash100spring", "5000000000"}, {"Cash100autumn", "500"}}));
+    EXPECT_EQ(Saved("Korvel_Exit"), (Texts{{"Time1", StartText},
+                                           {"Time100spring", LaterText},
+                                           {"Cash100spring", "5000000000"},
+                                           {"Cash100autumn", "500"}}));
 }
 
 TEST_F(AppStateTest, APlaceNeverLeftHasNoExitTimeEvenAfterARestart) {
@@ -54,9 +65,11 @@ TEST_F(AppStateTest, APlaceNeverLeftHasNoExitTimeEvenAfterARestart) {
 }
 
 TEST_F(AppStateTest, TutorialFlagsAreKeptUnderTheirStoredNames) {
-    store->UpdateTutorial({.isDisplaySelectFirstPlayerResidence = true, .isDisplayHomeAddNewJob = true,
+    store->UpdateTutorial({.isDisplaySelectFirstPlayerResidence = true,
+                           .isDisplayHomeAddNewJob = true,
                            .isDisplayPreRequestDocumnets = true});
-    EXPECT_EQ(Saved("Tutorial_"), (Texts{{"IsDisplaySelectFirstPlayerResidence", "1"}, {"IsDisplayHomeAddNewJob", "1"},
+    EXPECT_EQ(Saved("Tutorial_"), (Texts{{"IsDisplaySelectFirstPlayerResidence", "1"},
+                                         {"IsDisplayHomeAddNewJob", "1"},
                                          {"IsDisplayPreRequestDocumnets", "1"}}));
     // Unlike the player's flags, these are true for 1 alone.
     Put("Tutorial_", {{"IsDisplayStore", "2"}});

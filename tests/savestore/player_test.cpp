@@ -14,10 +14,20 @@ TEST_F(PlayerTest, ANewPlayerIsStoredWithTheDefaults) {
     EXPECT_EQ(player.Country->Type, CountryType::Iran);
     EXPECT_EQ(player.ResidenceEstate, nullptr);
     EXPECT_EQ(player.LastDailyChanceTime, start.AddSeconds(-86'400));
-    EXPECT_THAT(Saved("Player_"), IsSupersetOf(Texts{{"KorvelServer_PlayerId", ""}, {"CountryId", "1"}, {"EventId", ""},
-        {"Level", "1"}, {"Cash", "500"}, {"GoldCount", "10"}, {"AvatarId", "1"}, {"GenderType", "0"}, {"Birthyear", "-1"},
-        {"HasPassport", "0"}, {"PassportRequestTime", StartText}, {"PassportMiniGamePlayCount", "3"},
-        {"PassportOperationFactor", "1"}, {"LastDailyChanceTime", "5250398018427387904"}}));
+    EXPECT_THAT(Saved("Player_"), IsSupersetOf(Texts{{"KorvelServer_PlayerId", ""},
+                                                     {"CountryId", "1"},
+                                                     {"EventId", ""},
+                                                     {"Level", "1"},
+                                                     {"Cash", "500"},
+                                                     {"GoldCount", "10"},
+                                                     {"AvatarId", "1"},
+                                                     {"GenderType", "0"},
+                                                     {"Birthyear", "-1"},
+                                                     {"HasPassport", "0"},
+                                                     {"PassportRequestTime", StartText},
+                                                     {"PassportMiniGamePlayCount", "3"},
+                                                     {"PassportOperationFactor", "1"},
+                                                     {"LastDailyChanceTime", "5250398018427387904"}}));
 
     catalogue->Player.DefaultGoldCount = 77;
     Restart();
@@ -29,12 +39,24 @@ TEST_F(PlayerTest, AnUpdateWritesOnlyWhatItGives) {
     store->UpdatePlayer({.firstName = "", .lastName = "", .birthdayCertificateId = "", .fatherName = "", .email = ""});
     EXPECT_THAT(Saved(), IsEmpty());
 
-    store->UpdatePlayer({.playerId = "p7", .nickname = "", .firstName = "آرش", .birthdayCertificateId = "12",
-                         .nationalCardRequestTime = later, .nationalCardOperationFactor = 0.25F, .hasPassport = true,
-                         .cityId = 5, .isTakeFirstJob = true});
-    EXPECT_EQ(Saved("Player_"), (Texts{{"KorvelServer_PlayerId", "p7"}, {"Nickname", ""}, {"FirstName", "آرش"},
-        {"BirthCertificateNumber", "12"}, {"NationalCardRequestTime", LaterText}, {"NationalCardOperationFactor", "0.25"},
-        {"HasPassport", "1"}, {"CityId", "5"}, {"IsTakeFirstJob", "1"}}));
+    store->UpdatePlayer({.playerId = "p7",
+                         .nickname = "",
+                         .firstName = "آرش",
+                         .birthdayCertificateId = "12",
+                         .nationalCardRequestTime = later,
+                         .nationalCardOperationFactor = 0.25F,
+                         .hasPassport = true,
+                         .cityId = 5,
+                         .isTakeFirstJob = true});
+    EXPECT_EQ(Saved("Player_"), (Texts{{"KorvelServer_PlayerId", "p7"},
+                                       {"Nickname", ""},
+                                       {"FirstName", "آرش"},
+                                       {"BirthCertificateNumber", "12"},
+                                       {"NationalCardRequestTime", LaterText},
+                                       {"NationalCardOperationFactor", "0.25"},
+                                       {"HasPassport", "1"},
+                                       {"CityId", "5"},
+                                       {"IsTakeFirstJob", "1"}}));
 
     store->UpdatePlayer({.state = IranState::Esfahan});
     Restart();
@@ -48,7 +70,8 @@ TEST_F(PlayerTest, AnUpdateWritesOnlyWhatItGives) {
 
 TEST_F(PlayerTest, DamagedValuesAreReportedAndKeptAndTheGameStillLoads) {
     store->GetPlayerDataObject();
-    for (const char* key : {"Player_GoldCount", "Player_CountryId", "Player_HasPassport", "Player_PassportRequestTime"}) {
+    for (const char* key :
+         {"Player_GoldCount", "Player_CountryId", "Player_HasPassport", "Player_PassportRequestTime"}) {
         Preferences().Set(Encrypt(key), "damaged");
     }
     Put("Player_", {{"NationalCardRequestTime", "-1"}, {"IsRegister", "2"}});
@@ -98,10 +121,17 @@ TEST_F(PlayerTest, ACountryWithoutARowStoresOnlyItsCounts) {
 TEST_F(PlayerTest, ACountrysRowIsMadeOnceWithAllItsCells) {
     Clock.Set(later);
     store->SavePlayerCountry(Turkey, {.isBuy = true, .visaMiniGamePlayCount = 1});
-    Texts row = {
-        {"Id_1", "1"}, {"CountryId_1", "2"}, {"PlayerCash_1", "500"}, {"PlayerLevel_1", "1"}, {"PlayerLevelProgressValue_1", "0"},
-        {"IsBuy_1", "1"}, {"IsSendVisaRequest_1", "0"}, {"SendVisaRequestTime_1", LaterText}, {"HasVisa_1", "0"},
-        {"PlayerPaperKorvelCount_1", "0"}, {"PlayerGoodGradeCount_1", "0"}};
+    Texts row = {{"Id_1", "1"},
+                 {"CountryId_1", "2"},
+                 {"PlayerCash_1", "500"},
+                 {"PlayerLevel_1", "1"},
+                 {"PlayerLevelProgressValue_1", "0"},
+                 {"IsBuy_1", "1"},
+                 {"IsSendVisaRequest_1", "0"},
+                 {"SendVisaRequestTime_1", LaterText},
+                 {"HasVisa_1", "0"},
+                 {"PlayerPaperKorvelCount_1", "0"},
+                 {"PlayerGoodGradeCount_1", "0"}};
     for (const std::string place : {"ResidenceEstate", "BankAccount"}) {
         row["Player" + place + "Id_1"] = row["PlayerTake" + place + "Id_1"] = row["PlayerIsTake" + place + "_1"] = "0";
         row["PlayerTake" + place + "RequestTime_1"] = StartText;
@@ -140,8 +170,10 @@ INSTANTIATE_TEST_SUITE_P(HomeAndAbroad, PlaceTest, testing::Values(1, 2));
 
 TEST_P(PlaceTest, TheOldResidenceIsKeptUntilTheNewOneIsTaken) {
     store->UpdatePlayer({.takeResidenceEstateId = 1, .isTakeResidenceEstate = true});
-    auto player = AfterRestart({.takeResidenceEstateId = 2, .isTakeResidenceEstate = false,
-                                .residenceEstateRequestTime = later, .residenceEstateOperationFactor = 0.5F});
+    auto player = AfterRestart({.takeResidenceEstateId = 2,
+                                .isTakeResidenceEstate = false,
+                                .residenceEstateRequestTime = later,
+                                .residenceEstateOperationFactor = 0.5F});
     EXPECT_EQ(player.ResidenceEstate->Id, 1);
     ASSERT_NE(player.TakeResidenceEstate, nullptr);
     EXPECT_FALSE(player.TakeResidenceEstate->IsTake);
@@ -157,15 +189,20 @@ TEST_P(PlaceTest, TheOldResidenceIsKeptUntilTheNewOneIsTaken) {
 TEST_P(PlaceTest, OpeningABankAccountGivesTheNextRequestThreeFreshPlays) {
     store->UpdatePlayer({.bankAccountMiniGamePlayCount = 0, .bankAccountOperationFactor = 0.25F});
     store->UpdatePlayer({.takeBankAccountId = 1, .isTakeBankAccount = true});
-    const auto player = AfterRestart({.takeBankAccountId = 2, .isTakeBankAccount = false, .bankAccountRequestTime = later});
+    const auto player =
+        AfterRestart({.takeBankAccountId = 2, .isTakeBankAccount = false, .bankAccountRequestTime = later});
     EXPECT_EQ(player.BankAccount->BankAccountId, 1);
     EXPECT_EQ(player.TakeBankAccount->MiniGamePlayCount, 3);
     EXPECT_EQ(player.TakeBankAccount->OperationFactor, 1);
 }
 
 TEST_P(PlaceTest, AWaitFinishedWithGoldStaysFinished) {
-    store->UpdatePlayer({.takeResidenceEstateId = 1, .isTakeResidenceEstate = false, .residenceEstateRequestTime = later,
-                         .takeBankAccountId = 1, .isTakeBankAccount = false, .bankAccountRequestTime = later});
+    store->UpdatePlayer({.takeResidenceEstateId = 1,
+                         .isTakeResidenceEstate = false,
+                         .residenceEstateRequestTime = later,
+                         .takeBankAccountId = 1,
+                         .isTakeBankAccount = false,
+                         .bankAccountRequestTime = later});
     const auto longAgo = start.AddSeconds(-5000);
     const auto player = AfterRestart({.residenceEstateRequestTime = longAgo, .bankAccountRequestTime = longAgo});
     EXPECT_EQ(player.TakeResidenceEstate->TakeRequestTime, longAgo);

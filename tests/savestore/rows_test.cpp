@@ -28,17 +28,27 @@ TEST_F(RowsTest, EachTableStoresExactlyItsCells) {
     store->InsertPlayerAchievementLevel(5, 2, {});
 
     const auto operation = [](Texts cells) {
-        cells.insert({{"Id_1", "1"}, {"TakeRequestTime_1", LaterText}, {"MiniGamePlayLastTimer_1", StartText},
-                      {"MiniGamePlayCount_1", "3"}, {"OperationFactor_1", "1"}});
+        cells.insert({{"Id_1", "1"},
+                      {"TakeRequestTime_1", LaterText},
+                      {"MiniGamePlayLastTimer_1", StartText},
+                      {"MiniGamePlayCount_1", "3"},
+                      {"OperationFactor_1", "1"}});
         return cells;
     };
     const std::pair<std::string, Texts> tables[] = {
         {"Education", operation({{"EducationId_1", "3"}, {"IsTake_1", "0"}})},
         {"PlayerAsset", operation({{"AssetId_1", "2"}, {"AssetType_1", "30"}, {"IsTake_1", "1"}})},
-        {"PlayerEmployee", operation({{"EmployeeId_1", "4"}, {"IsTake_1", "1"}, {"IsAutoCalculateIncome_1", "0"},
-                                      {"LastCalculateIncomeTime_1", StartText}, {"Experience_1", "2"}})},
-        {"Business", operation({{"BusinessId_1", "12"}, {"BusinessType_1", "20"}, {"IsTake_1", "0"},
-                                {"IsAutoCalculateIncome_1", "1"}, {"LastCalculateIncomeTime_1", StartText}, {"Experience_1", "6"}})},
+        {"PlayerEmployee", operation({{"EmployeeId_1", "4"},
+                                      {"IsTake_1", "1"},
+                                      {"IsAutoCalculateIncome_1", "0"},
+                                      {"LastCalculateIncomeTime_1", StartText},
+                                      {"Experience_1", "2"}})},
+        {"Business", operation({{"BusinessId_1", "12"},
+                                {"BusinessType_1", "20"},
+                                {"IsTake_1", "0"},
+                                {"IsAutoCalculateIncome_1", "1"},
+                                {"LastCalculateIncomeTime_1", StartText},
+                                {"Experience_1", "6"}})},
         {"PlayerGoodGrade", operation({{"PlayerGoodGradeId_1", "7"}, {"CharityId_1", "2"}})},
         {"AchievementLevel", {{"Id_1", "1"}, {"AchievementId_1", "5"}, {"Level_1", "2"}}},
     };
@@ -51,8 +61,12 @@ TEST_F(RowsTest, AnUpdateReachesTheListedRecordAndTheNextStart) {
     const auto held = store->GetAllPlayerEmployees({});
     // A value is written even when the caller has already put it into the record.
     held[1]->Experience = 8;
-    store->UpdatePlayerEmployee(2, {.isTake = true, .isAutoCalculateIncome = true, .lastCalculateIncomeTime = later,
-                                    .experience = 8, .miniGamePlayCount = 1, .operationFactor = 0.125F});
+    store->UpdatePlayerEmployee(2, {.isTake = true,
+                                    .isAutoCalculateIncome = true,
+                                    .lastCalculateIncomeTime = later,
+                                    .experience = 8,
+                                    .miniGamePlayCount = 1,
+                                    .operationFactor = 0.125F});
     Restart();
     for (const auto& jobs : {held, store->GetAllPlayerEmployees({})}) {
         EXPECT_FALSE(jobs.at(0)->IsTake);
@@ -99,7 +113,8 @@ TEST_F(RowsTest, ListsAreFilteredByCountry) {
         store->InsertPlayerBusiness(id + 10, BusinessType::Store, true, start, false, start, 1);
         store->InsertPlayerGoodGrade(id, id, start, "");
     }
-    EXPECT_THAT(Ids(store->GetAllPlayerEducations(CountryType::Turkey), &DataObject::Education::EducationId), ElementsAre(101));
+    EXPECT_THAT(Ids(store->GetAllPlayerEducations(CountryType::Turkey), &DataObject::Education::EducationId),
+                ElementsAre(101));
     EXPECT_THAT(Ids(store->GetAllPlayerEmployees(CountryType::Iran), &DataObject::JobBase::Id), ElementsAre(1));
     EXPECT_THAT(Ids(store->GetAllPlayerBusinesses(CountryType::Turkey), &DataObject::JobBase::Id), ElementsAre(111));
     EXPECT_THAT(Ids(store->GetAllPlayerGoodGrades(CountryType::Iran)), ElementsAre(1));
@@ -108,9 +123,16 @@ TEST_F(RowsTest, ListsAreFilteredByCountry) {
 }
 
 TEST_F(RowsTest, IncompleteRowsTakeDefaultsOrAreSkippedButKept) {
-    Put("Player_Player_Business_", {{"Id_1", "1"}, {"BusinessId_1", "11"},
-        {"Id_2", "2"}, {"BusinessId_2", "999"}, {"BusinessType_2", "10"},
-        {"Id_3", "3"}, {"BusinessId_3", "12"}, {"BusinessType_3", "20"}, {"IsTake_3", "2"}, {"LastCalculateIncomeTime_3", "soon"}});
+    Put("Player_Player_Business_", {{"Id_1", "1"},
+                                    {"BusinessId_1", "11"},
+                                    {"Id_2", "2"},
+                                    {"BusinessId_2", "999"},
+                                    {"BusinessType_2", "10"},
+                                    {"Id_3", "3"},
+                                    {"BusinessId_3", "12"},
+                                    {"BusinessType_3", "20"},
+                                    {"IsTake_3", "2"},
+                                    {"LastCalculateIncomeTime_3", "soon"}});
     Clock.Set(later);
     const auto businesses = store->GetAllPlayerBusinesses({});
     ASSERT_EQ(businesses.size(), 1U);
@@ -121,12 +143,18 @@ TEST_F(RowsTest, IncompleteRowsTakeDefaultsOrAreSkippedButKept) {
               std::tuple(later, later, start));
 
     store->InsertPlayerBusiness(11, BusinessType::Store, true, start, false, start, 1);
-    EXPECT_EQ(Saved("Player_Player_Business_BusinessId_"), (Texts{{"1", "11"}, {"2", "999"}, {"3", "12"}, {"4", "11"}}));
+    EXPECT_EQ(Saved("Player_Player_Business_BusinessId_"),
+              (Texts{{"1", "11"}, {"2", "999"}, {"3", "12"}, {"4", "11"}}));
 }
 
 TEST_F(RowsTest, ATableEndsAtAGapWhichTheNextInsertFills) {
-    Put("Player_Player_PlayerGoodGrade_", {{"Id_1", "1"}, {"PlayerGoodGradeId_1", "1"}, {"CharityId_1", "1"},
-        {"EventId_2", "left over"}, {"Id_3", "3"}, {"PlayerGoodGradeId_3", "3"}, {"CharityId_3", "1"}});
+    Put("Player_Player_PlayerGoodGrade_", {{"Id_1", "1"},
+                                           {"PlayerGoodGradeId_1", "1"},
+                                           {"CharityId_1", "1"},
+                                           {"EventId_2", "left over"},
+                                           {"Id_3", "3"},
+                                           {"PlayerGoodGradeId_3", "3"},
+                                           {"CharityId_3", "1"}});
     EXPECT_THAT(Ids(store->GetAllPlayerGoodGrades({})), ElementsAre(1));
     store->InsertPlayerGoodGrade(2, 1, start, "");
     Restart();
@@ -141,11 +169,21 @@ TEST_F(RowsTest, CollectingASupportKeepsEveryCellOfTheOthers) {
     store->RemovePlayerGoodGrade(7);
 
     EXPECT_THAT(Ids(store->GetAllPlayerGoodGrades({})), ElementsAre(8));
-    EXPECT_EQ(Saved("Player_Player_PlayerGoodGrade_"), (Texts{
-        {"Id_1", "1"}, {"PlayerGoodGradeId_1", "8"}, {"CharityId_1", "2"}, {"TakeRequestTime_1", LaterText},
-        {"MiniGamePlayLastTimer_1", LaterText}, {"MiniGamePlayCount_1", "1"}, {"OperationFactor_1", "0.25"},
-        {"Id_2", "2"}, {"PlayerGoodGradeId_2", "9"}, {"CharityId_2", "999"}, {"TakeRequestTime_2", StartText},
-        {"MiniGamePlayLastTimer_2", StartText}, {"MiniGamePlayCount_2", "3"}, {"OperationFactor_2", "1"}, {"EventId_2", "autumn"}}));
+    EXPECT_EQ(Saved("Player_Player_PlayerGoodGrade_"), (Texts{{"Id_1", "1"},
+                                                              {"PlayerGoodGradeId_1", "8"},
+                                                              {"CharityId_1", "2"},
+                                                              {"TakeRequestTime_1", LaterText},
+                                                              {"MiniGamePlayLastTimer_1", LaterText},
+                                                              {"MiniGamePlayCount_1", "1"},
+                                                              {"OperationFactor_1", "0.25"},
+                                                              {"Id_2", "2"},
+                                                              {"PlayerGoodGradeId_2", "9"},
+                                                              {"CharityId_2", "999"},
+                                                              {"TakeRequestTime_2", StartText},
+                                                              {"MiniGamePlayLastTimer_2", StartText},
+                                                              {"MiniGamePlayCount_2", "3"},
+                                                              {"OperationFactor_2", "1"},
+                                                              {"EventId_2", "autumn"}}));
 }
 
 TEST_F(RowsTest, AnEventsSupportIsListedInThatEventAlone) {
