@@ -3,13 +3,13 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_ADVANCES_H
 #include FT_OUTLINE_H
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 
 #include "platform/utf8.h"
@@ -23,6 +23,7 @@ constexpr float Ascent = 1.1f;
 constexpr float Descent = 0.6f;
 constexpr float Overhang = 0.2f;
 constexpr float MiddleAboveBaseline = 0.3f;
+constexpr float GapUnderMark = 0.03f;
 
 // Graphics cards refuse longer textures, and no screen shows that much of a line.
 constexpr int LongestLine = 8192;
@@ -30,6 +31,11 @@ constexpr int LongestLine = 8192;
 // Control characters, joiners and direction marks.
 bool IsInvisible(char32_t code) {
     return code < 0x20 || (code >= 0x200B && code <= 0x200F) || (code >= 0x202A && code <= 0x202E) || code == 0xFEFF;
+}
+
+// Tanwin, the short vowels that are written above a letter, and their like.
+bool IsUpperMark(char32_t code) {
+    return code >= 0x064B && code <= 0x0654 && code != 0x064D && code != 0x0650;
 }
 
 int RoundUp(float value) {
@@ -45,6 +51,8 @@ public:
         FT_UInt Index = 0;
         float Advance = 0;
         bool IsVisible = false;
+        // From the pen, with y down.
+        Rect Ink;
     };
 
     explicit Face(const std::filesystem::path& file) {
@@ -60,9 +68,11 @@ public:
         Glyph& glyph = place->second;
         if (isNew && !IsInvisible(code)) {
             const FT_UInt index = FT_Get_Char_Index(face_, code);
-            FT_Fixed advance = 0;
-            FT_Get_Advance(face_, index, FT_LOAD_NO_SCALE, &advance);
-            glyph = {index, static_cast<float>(advance) / face_->units_per_EM, true};
+            if (FT_Load_Glyph(face_, index, FT_LOAD_NO_SCALE) != 0) return glyph;
+            const FT_Glyph_Metrics& box = face_->glyph->metrics;
+            const auto share = [this](FT_Pos units) { return static_cast<float>(units) / face_->units_per_EM; };
+            glyph = {index, share(box.horiAdvance), true,
+                     {share(box.horiBearingX), -share(box.horiBearingY), share(box.width), share(box.height)}};
         }
         return glyph;
     }
@@ -129,10 +139,16 @@ Fonts::Line Fonts::Rasterise(std::string_view line, FontWeight weight, float siz
                 {static_cast<float>(margin), static_cast<float>(baseline) - size * MiddleAboveBaseline}};
     Face& face = FaceOf(weight);
     float pen = result.Origin.x;
-    for (const char32_t code : DecodeUtf8(line)) {
-        if (pen > LongestLine) break;
-        const Face::Glyph& glyph = face.Find(code);
-        face.Paint(glyph, size, pen, baseline, result.Letters);
+    const std::u32string codes = DecodeUtf8(line);
+    for (std::size_t i = 0; i < codes.size() && pen < LongestLine; ++i) {
+        const Face::Glyph& glyph = face.Find(codes[i]);
+        Vec2 shift;
+        // In visual order a mark comes before the letter that it sits on.
+        if (IsUpperMark(codes[i]) && i + 1 < codes.size()) {
+            const Rect& letter = face.Find(codes[i + 1]).Ink;
+            shift = Vec2{letter.Centre().x - glyph.Ink.Centre().x, letter.y - GapUnderMark - glyph.Ink.Bottom()} * size;
+        }
+        face.Paint(glyph, size, pen + shift.x, baseline - RoundUp(-shift.y), result.Letters);
         pen += glyph.Advance * size;
     }
     return result;

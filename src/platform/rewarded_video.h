@@ -20,8 +20,8 @@ public:
     virtual void Show(const std::string& zone, Callback onReward) = 0;
 };
 
-// The desktop has no ad network: a video is always ready, and is a panel that counts a few seconds down. Whoever
-// draws the panel calls Advance each frame.
+// The desktop has no ad network: a video is always ready, and is a panel that counts a few seconds down. The game's
+// runner calls Advance each frame.
 class TimedRewardedVideo final : public RewardedVideoService {
 public:
     static constexpr double LengthSeconds = 5;

@@ -1,0 +1,101 @@
+// The whole game, run without a window on a clock that the caller moves.
+#include "driver/driver.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "driver/screen.h"
+#include "engine/text_entry.h"
+#include "platform/offscreen.h"
+#include "platform/pictures.h"
+
+namespace Korvel::Drive {
+namespace {
+
+using Kind = Platform::InputEvent::Kind;
+using Platform::Vec2;
+
+constexpr int DragFrames = 15;
+constexpr int RestFrames = 15;
+
+// A frame is no whole number of ticks, but sixty of them must be exactly a second.
+std::int64_t TicksAfter(std::int64_t frames) {
+    return frames * Platform::DateTime::TicksPerSecond / Engine::FramesPerSecond;
+}
+
+}  // namespace
+
+Driver::Driver(const DriverOptions& options)
+    : size_(options.Size),
+      clock_(options.Utc),
+      game_(options, clock_, audio_, [this](const Platform::Command& command) { launched_.push_back(command); }) {
+    game_.Stage().Resize({static_cast<float>(size_.Width), static_cast<float>(size_.Height)});
+    game_.Step();
+}
+
+void Driver::Step(std::int64_t frames) {
+    for (; frames > 0 && !HasQuit(); --frames) {
+        while (WaitsForRequests && game_.Http().IsBusy()) game_.Http().Poll(10);
+        const std::int64_t frame = game_.Stage().FrameCount();
+        clock_.Set(clock_.UtcNow().AddTicks(TicksAfter(frame + 1) - TicksAfter(frame)));
+        audio_.Advance(1.0 / Engine::FramesPerSecond);
+        game_.Step();
+    }
+}
+
+void Driver::Wait(double seconds) {
+    Step(std::llround(seconds * Engine::FramesPerSecond));
+}
+
+void Driver::Away(double seconds) {
+    game_.SetPaused(true);
+    clock_.Advance(seconds);
+    game_.Notifications().ShowDue(clock_.UtcNow());
+    game_.SetPaused(false);
+    Step();
+}
+
+void Driver::Send(Platform::InputEvent event) {
+    game_.Stage().PushInput(std::move(event));
+    Step();
+}
+
+void Driver::Tap(std::string_view path) {
+    Tap(RequireTarget(path).Bounds.Centre());
+}
+
+void Driver::Hold(Vec2 point, double seconds) {
+    Send({.Type = Kind::PointerDown, .Position = point});
+    Wait(seconds);
+    Send({.Type = Kind::PointerUp, .Position = point});
+}
+
+void Driver::Drag(Vec2 from, Vec2 to) {
+    Send({.Type = Kind::PointerDown, .Position = from});
+    for (int frame = 1; frame <= DragFrames; ++frame) {
+        Send({.Type = Kind::PointerMove, .Position = from + (to - from) * (static_cast<float>(frame) / DragFrames)});
+    }
+    Step(RestFrames);
+    Send({.Type = Kind::PointerUp, .Position = to});
+}
+
+void Driver::Wheel(Vec2 point, float notches) {
+    Send({.Type = Kind::Wheel, .Position = point, .Wheel = notches});
+}
+
+void Driver::Type(std::string text) {
+    if (!game_.Stage().Input().Focus.IsAlive()) throw std::runtime_error("no field has the focus");
+    Send({.Type = Kind::Text, .Text = std::move(text)});
+}
+
+void Driver::Back() {
+    Send({.Type = Kind::BackReleased});
+}
+
+void Driver::Shot(const std::filesystem::path& pngFile) {
+    const auto draw = [this](Platform::Canvas& canvas) { game_.Stage().Draw(canvas); };
+    Platform::SavePng(Platform::DrawOffscreen(size_.Width, size_.Height, game_.Fonts(), game_.AssetFolder(), draw),
+                      pngFile);
+}
+
+}  // namespace Korvel::Drive

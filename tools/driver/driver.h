@@ -1,0 +1,82 @@
+// The whole game, run without a window on a clock that the caller moves.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/failures.h"
+#include "platform/geometry.h"
+#include "platform/input.h"
+#include "platform/process.h"
+#include "platform/recording_audio.h"
+#include "runner/game.h"
+
+namespace Korvel::Drive {
+
+struct DriverOptions : GameOptions {
+    Platform::PixelSize Size{540, 960};
+    // The first moment of 2025.
+    Platform::DateTime Utc = Platform::DateTime::FromUnixSeconds(1'735'689'600);
+};
+
+// There is one at a time. What it shows is read with screen.h and game_state.h. Positions are in real pixels.
+class Driver {
+public:
+    // Runs the first frame. Throws when the game cannot start.
+    explicit Driver(const DriverOptions& options);
+
+    // Whether a frame first gives the requests under way real time to finish. Without that, runs are not repeatable.
+    bool WaitsForRequests = true;
+
+    // Frames last 1/60 s, and UTC moves with them. None runs once the game has quit.
+    void Step(std::int64_t frames = 1);
+    void Wait(double seconds);
+    // Pauses, moves UTC (also backwards), resumes and runs one frame.
+    void Away(double seconds);
+
+    // Each runs the frames that the gesture takes, and no more.
+    void Tap(Platform::Vec2 point) { Hold(point, 0); }
+    // Taps the target with this path or unique ending of one. Throws when there is none.
+    void Tap(std::string_view path);
+    void Hold(Platform::Vec2 point, double seconds);
+    // The finger comes to rest before it lifts, so nothing is flung.
+    void Drag(Platform::Vec2 from, Platform::Vec2 to);
+    // Positive notches scroll towards the top.
+    void Wheel(Platform::Vec2 point, float notches);
+    // Throws when no field has the focus.
+    void Type(std::string text);
+    void Back();
+    // Hands over any one event and runs a frame.
+    void Send(Platform::InputEvent event);
+
+    void Shot(const std::filesystem::path& pngFile);
+
+    // As closing the window does. A driver that is destroyed without it is like a game that was killed.
+    void Quit() { game_.Quit(); }
+    bool HasQuit() const { return game_.HasQuit(); }
+
+    // The failures caught since the last call.
+    std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
+
+    Platform::DateTime UtcNow() const { return clock_.UtcNow(); }
+    Korvel::Game& Game() { return game_; }
+    Platform::RecordingAudio& Audio() { return audio_; }
+    // The desktop programs that the game would have started, such as the browser for a link.
+    const std::vector<Platform::Command>& Launched() const { return launched_; }
+
+private:
+    std::vector<std::string> errors_;
+    Platform::FailureListener listener_{[this](std::string_view message) { errors_.emplace_back(message); }};
+    std::vector<Platform::Command> launched_;
+    Platform::PixelSize size_;
+    Platform::ManualClock clock_;
+    Platform::RecordingAudio audio_;
+    Korvel::Game game_;
+};
+
+}  // namespace Korvel::Drive

@@ -1,0 +1,49 @@
+// Reads and arranges the state of the running game.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/date_time.h"
+
+namespace Korvel::Drive {
+
+struct TaskState {
+    std::string Title;
+    double SecondsLeft = 0;
+    bool IsReady = false;
+};
+
+struct GameState {
+    std::string Scene;
+    Platform::DateTime Utc;
+    // The other fields mean something only once the game is loaded.
+    bool IsLoaded = false;
+
+    // Names of enumeration values, empty for none.
+    std::string View;
+    std::string Dialog;
+    std::string Message;
+    std::string Tutorial;
+    std::string Country;
+
+    bool IsMenuOpen = false;
+    bool IsRegistered = false;
+    std::int64_t Cash = 0;
+    std::int64_t Capacity = 0;
+    std::int64_t Gold = 0;
+    int Level = 0;
+    std::vector<TaskState> Incomes;
+    std::vector<TaskState> Operations;
+};
+
+GameState ReadState();
+
+// These go through the facade, so the screen follows. They throw until the game is loaded.
+void SetCash(std::int64_t cash);
+void SetGold(int gold);
+void SetLevel(int level);
+void SetTutorialOff();
+
+}  // namespace Korvel::Drive
