@@ -71,7 +71,9 @@ public:
             if (FT_Load_Glyph(face_, index, FT_LOAD_NO_SCALE) != 0) return glyph;
             const FT_Glyph_Metrics& box = face_->glyph->metrics;
             const auto share = [this](FT_Pos units) { return static_cast<float>(units) / face_->units_per_EM; };
-            glyph = {index, share(box.horiAdvance), true,
+            glyph = {index,
+                     share(box.horiAdvance),
+                     true,
                      {share(box.horiBearingX), -share(box.horiBearingY), share(box.width), share(box.height)}};
         }
         return glyph;

@@ -81,7 +81,8 @@ TEST_F(DriverTest, CaughtFailuresOutliveARestart) {
 TEST_F(DriverTest, AnswersInScreenPixels) {
     Options.Size = {320, 568};
     const auto shot = Options.DataFolder / "a shot.png";
-    const auto answers = Converse("targets\ntexts\nstate\ntap 160 25\ntype a b\nhold 160 75 0.5\nshot " + shot.string());
+    const auto answers =
+        Converse("targets\ntexts\nstate\ntap 160 25\ntype a b\nhold 160 75 0.5\nshot " + shot.string());
     ASSERT_EQ(answers.size(), 7);
     EXPECT_EQ(answers[0]["targets"][3],
               json::parse(R"({"path": "Sample/Exit", "x": 160, "y": 175, "w": 320, "h": 50, "text": "Exit"})"));

@@ -30,9 +30,9 @@ protected:
     // Runs in the test's own folder, with $BIN naming that of the programs.
     Outcome Shell(const std::string& script) {
         Platform::WriteFile(Folder() / "script.sh", script);
-        const std::string command =
-            fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER BIN='{}' bash script.sh >out 2>&1",
-                        Folder().string(), Platform::ExecutableFolder().string());
+        const std::string command = fmt::format(
+            "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER BIN='{}' bash script.sh >out 2>&1",
+            Folder().string(), Platform::ExecutableFolder().string());
         const int status = std::system(command.c_str());
         return {WEXITSTATUS(status), Platform::ReadFile(Folder() / "out")};
     }
@@ -96,7 +96,8 @@ struct Terminator final : Engine::Component {
 
 [[noreturn]] void PlaySampleWithRealInput(const std::filesystem::path& dataFolder) {
     // Both helpers end with this process.
-    FILE* server = popen("exec setpriv --pdeathsig TERM Xvfb -displayfd 1 -noreset -screen 0 800x800x24 2>/dev/null", "r");
+    FILE* server =
+        popen("exec setpriv --pdeathsig TERM Xvfb -displayfd 1 -noreset -screen 0 800x800x24 2>/dev/null", "r");
     int number = 0;
     if (std::fscanf(server, "%d", &number) != 1) _exit(1);
     setenv("DISPLAY", fmt::format(":{}", number).c_str(), 1);
@@ -105,9 +106,9 @@ struct Terminator final : Engine::Component {
     const auto registerScenes = [](Engine::Stage& stage) {
         Sample::Register(stage);
         stage.Root().Add<Terminator>().Wait(0, [] {
-            Platform::Launch({"xdotool", "mousemove", "400", "140", "click", "1", "key", "a", "b", "x", "BackSpace",
-                              "mousemove", "400", "190", "click", "1", "click", "5",
-                              "mousemove", "400", "340", "click", "1", "key", "Escape"});
+            Platform::Launch({"xdotool",   "mousemove", "400",       "140",   "click", "1",     "key",   "a",     "b",
+                              "x",         "BackSpace", "mousemove", "400",   "190",   "click", "1",     "click", "5",
+                              "mousemove", "400",       "340",       "click", "1",     "key",   "Escape"});
         });
     };
     Korvel::PlayOnDesktop({.DataFolder = dataFolder, .RegisterScenes = registerScenes}, Platform::PixelSize{320, 568});
@@ -116,7 +117,8 @@ struct Terminator final : Engine::Component {
 
 TEST_F(ProgramTest, WindowTakesRealClicksKeysAndTheWheel) {
     EXPECT_EXIT(PlaySampleWithRealInput(Folder()), testing::ExitedWithCode(0), "");
-    EXPECT_EQ(Platform::Preferences(Folder() / Platform::Preferences::FileName).Get("log"), "saved ab;Row_1;back;quit;");
+    EXPECT_EQ(Platform::Preferences(Folder() / Platform::Preferences::FileName).Get("log"),
+              "saved ab;Row_1;back;quit;");
 }
 
 }  // namespace

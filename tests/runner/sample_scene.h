@@ -29,7 +29,9 @@ inline void Note(const std::string& what) {
 struct Button final : Korvel::BehaviourBase {
     std::function<void()> Action;
 
-    void FirstFrame() override { Korvel::TouchController::Instance->Register({GetObject().Get<Engine::TouchArea>(), this}); }
+    void FirstFrame() override {
+        Korvel::TouchController::Instance->Register({GetObject().Get<Engine::TouchArea>(), this});
+    }
     void Touched2D(Engine::TouchArea&, Engine::TouchPhase phase, Engine::Vec2) override {
         if (phase == Engine::TouchPhase::Ended) Action();
     }
@@ -42,7 +44,8 @@ struct Script final : Korvel::BehaviourBase {
     void Frame() override {
         auto& input = Engine::Stage::Current().Input();
         if (input.IsBackReleased()) Note("back");
-        if (input.Wheel()) Rows->SetOffset({0, std::clamp(Rows->Offset().y + input.Wheel()->Notches * 100, -1200.f, 0.f)});
+        if (input.Wheel())
+            Rows->SetOffset({0, std::clamp(Rows->Offset().y + input.Wheel()->Notches * 100, -1200.f, 0.f)});
     }
     void Paused(bool isPaused) override {
         if (isPaused) PausedAt = Platform::UtcNow();

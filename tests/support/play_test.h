@@ -118,7 +118,9 @@ public:
     }
 
     // Whether a visible text contains this one, written as one types it. Blanks do not count.
-    testing::AssertionResult HasText(std::string_view logical) { return HasShapedText(Korvel::Fa::ToFaString(logical)); }
+    testing::AssertionResult HasText(std::string_view logical) {
+        return HasShapedText(Korvel::Fa::ToFaString(logical));
+    }
     // Likewise for what `Fa` has already shaped, such as a price.
     testing::AssertionResult HasShapedText(const std::string& shaped) {
         std::string shown;

@@ -100,7 +100,8 @@ void AnswerTexts(Request& request) {
 
 void AnswerState(Request& request) {
     const GameState state = ReadState();
-    request.Answer.update({{"scene", state.Scene}, {"utc", static_cast<double>(state.Utc.ToUnixMilliseconds()) / 1000}});
+    request.Answer.update(
+        {{"scene", state.Scene}, {"utc", static_cast<double>(state.Utc.ToUnixMilliseconds()) / 1000}});
     if (!state.IsLoaded) return;
     request.Answer.update({{"view", NameOrNull(state.View)},
                            {"dialog", NameOrNull(state.Dialog)},
