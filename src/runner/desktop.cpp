@@ -29,21 +29,21 @@ constexpr int LargestWindowSide = 8192;
 
 class Desktop {
 public:
-    Desktop(const GameOptions& options, std::optional<Platform::PixelSize> windowSize)
-        : game_(options, clock_, audio_, Platform::Launch),
-          window_("Velmora", windowSize, game_.Fonts(), game_.AssetFolder()) {
-        game_.Stage().Resize(window_.Canvas().Size());
+    Desktop(const RunnerOptions& options, std::optional<Platform::PixelSize> windowSize)
+        : runner_(options, clock_, audio_, Platform::Launch),
+          window_("Velmora", windowSize, runner_.Fonts(), runner_.AssetFolder()) {
+        runner_.Stage().Resize(window_.Canvas().Size());
     }
 
     void Run() {
         nextFrame_ = Steady::now();
-        while (!game_.HasQuit()) {
+        while (!runner_.HasQuit()) {
             const auto wait = isHidden_ ? HiddenWait : nextFrame_ - Steady::now();
             auto events = window_.WaitForEvents(std::chrono::ceil<std::chrono::milliseconds>(wait));
             ReadClock();
             for (Window::Event& event : events) std::visit([this](auto& what) { Handle(std::move(what)); }, event);
             if (isHidden_) {
-                game_.Notifications().ShowDue(clock_.UtcNow());
+                runner_.Notifications().ShowDue(clock_.UtcNow());
             } else {
                 RunDueFrames();
             }
@@ -62,12 +62,12 @@ private:
 
     void SetHidden(bool isHidden) {
         if (std::exchange(isHidden_, isHidden) == isHidden) return;
-        game_.SetPaused(isHidden);
+        runner_.SetPaused(isHidden);
         audio_.SetPaused(isHidden);
         nextFrame_ = Steady::now();
     }
 
-    void Handle(Platform::InputEvent event) { game_.Stage().PushInput(std::move(event)); }
+    void Handle(Platform::InputEvent event) { runner_.Stage().PushInput(std::move(event)); }
 
     void Handle(Window::Change change) {
         switch (change) {
@@ -76,19 +76,19 @@ private:
             case Window::Change::Shown:
                 return SetHidden(false);
             case Window::Change::Damaged:
-                return game_.Stage().Resize(window_.Canvas().Size());
+                return runner_.Stage().Resize(window_.Canvas().Size());
             case Window::Change::Closed:
-                return game_.Quit();
+                return runner_.Quit();
         }
     }
 
     void RunDueFrames() {
         const auto now = Steady::now();
         if (now < nextFrame_) return;
-        for (; nextFrame_ <= now; nextFrame_ += FrameLength) game_.Step();
-        if (game_.HasQuit()) return;
-        if (game_.Stage().NeedsDraw()) {
-            game_.Stage().Draw(window_.Canvas());
+        for (; nextFrame_ <= now; nextFrame_ += FrameLength) runner_.Step();
+        if (runner_.HasQuit()) return;
+        if (runner_.Stage().NeedsDraw()) {
+            runner_.Stage().Draw(window_.Canvas());
             window_.Present();
         }
         audio_.Update();
@@ -97,7 +97,7 @@ private:
     Platform::SystemClock systemClock_;
     Platform::ManualClock clock_{systemClock_.UtcNow()};
     Platform::MixerAudio audio_;
-    Game game_;
+    Runner runner_;
     Window window_;
     Steady::time_point nextFrame_;
     bool isHidden_ = false;
@@ -112,7 +112,7 @@ int ParseSide(std::string_view text) {
 
 }  // namespace
 
-void PlayOnDesktop(const GameOptions& options, std::optional<Platform::PixelSize> windowSize) {
+void PlayOnDesktop(const RunnerOptions& options, std::optional<Platform::PixelSize> windowSize) {
     Desktop(options, windowSize).Run();
 }
 

@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "platform/geometry.h"
-#include "runner/game.h"
+#include "runner/runner.h"
 
 namespace Korvel {
 
 // Returns when the game has quit. Throws, with one line for the player, when it cannot start.
-void PlayOnDesktop(const GameOptions& options, std::optional<Platform::PixelSize> windowSize);
+void PlayOnDesktop(const RunnerOptions& options, std::optional<Platform::PixelSize> windowSize);
 
 // Reads a size such as "540x960" from the command line. Throws for anything else.
 Platform::PixelSize ParseWindowSize(std::string_view text);

@@ -55,7 +55,7 @@ TEST_F(DriverTest, TimeMovesExactly) {
 }
 
 TEST_F(DriverTest, QuittingWhileMinimisedResumesFirst) {
-    Driver().Game().SetPaused(true);
+    Driver().Runner().SetPaused(true);
     Restart();
     EXPECT_EQ(Sample::Log(), "away 0;quit;");
 }

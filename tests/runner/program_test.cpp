@@ -72,12 +72,12 @@ TEST_F(ProgramTest, DriverProgramAnswersAndExitsAtTheEndOfInput) {
     EXPECT_THAT(outcome.Output, HasSubstr(R"("utc":1800000000)"));
 }
 
-// The graphics and X libraries keep memory until the process ends.
 TEST_F(ProgramTest, InstalledGameOpensItsWindowAndQuitsOnSigterm) {
     const Outcome outcome = Shell(R"(set -e
         cmake --install "$BIN" --prefix prefix
         exec 3< <(exec setpriv --pdeathsig TERM Xvfb -displayfd 1 -noreset)
         read -r number <&3
+        # The graphics and X libraries keep memory until the process ends.
         export DISPLAY=:$number ASAN_OPTIONS=detect_leaks=0
         prefix/bin/velmora --data-dir data --offline &
         timeout 120 xdotool search --sync --onlyvisible --name Velmora
@@ -87,15 +87,24 @@ TEST_F(ProgramTest, InstalledGameOpensItsWindowAndQuitsOnSigterm) {
     EXPECT_THAT(outcome.Output, testing::Not(HasSubstr("velmora: ")));
 }
 
-// Signals the end once the sample scene has noted the back key.
-struct Terminator final : Engine::Component {
-    void Frame() override {
-        if (Sample::Log().ends_with("back;")) kill(getpid(), SIGTERM);
+// Uses the window from outside: clicks and types, then hides and shows it, then ends the game.
+struct Visitor final : Engine::Component {
+    void FirstFrame() override {
+        Wait(0, [] {
+            Xdotool(
+                "mousemove 400 140 click 1 key a b x BackSpace mousemove 400 190 click 1 click 5 "
+                "mousemove 400 340 click 1 key Escape");
+        });
+        WaitUntil([] { return Sample::Log().ends_with("back;"); },
+                  [] { Xdotool("search --name Velmora windowunmap --sync windowmap"); });
+        WaitUntil([] { return Sample::Log().find("away") != std::string::npos; }, [] { kill(getpid(), SIGTERM); });
     }
+
+    static void Xdotool(const std::string& steps) { Platform::Launch({"sh", "-c", "xdotool " + steps}); }
 };
 
 [[noreturn]] void PlaySampleWithRealInput(const std::filesystem::path& dataFolder) {
-    // Both helpers end with this process.
+    // The display ends with this process.
     FILE* server =
         popen("exec setpriv --pdeathsig TERM Xvfb -displayfd 1 -noreset -screen 0 800x800x24 2>/dev/null", "r");
     int number = 0;
@@ -105,20 +114,16 @@ struct Terminator final : Engine::Component {
     alarm(120);
     const auto registerScenes = [](Engine::Stage& stage) {
         Sample::Register(stage);
-        stage.Root().Add<Terminator>().Wait(0, [] {
-            Platform::Launch({"xdotool",   "mousemove", "400",       "140",   "click", "1",     "key",   "a",     "b",
-                              "x",         "BackSpace", "mousemove", "400",   "190",   "click", "1",     "click", "5",
-                              "mousemove", "400",       "340",       "click", "1",     "key",   "Escape"});
-        });
+        stage.Root().Add<Visitor>();
     };
     Korvel::PlayOnDesktop({.DataFolder = dataFolder, .RegisterScenes = registerScenes}, Platform::PixelSize{320, 568});
     _exit(0);
 }
 
-TEST_F(ProgramTest, WindowTakesRealClicksKeysAndTheWheel) {
+TEST_F(ProgramTest, WindowTakesRealInputAndPausesWhileHidden) {
     EXPECT_EXIT(PlaySampleWithRealInput(Folder()), testing::ExitedWithCode(0), "");
-    EXPECT_EQ(Platform::Preferences(Folder() / Platform::Preferences::FileName).Get("log"),
-              "saved ab;Row_1;back;quit;");
+    EXPECT_THAT(Platform::Preferences(Folder() / Platform::Preferences::FileName).Get("log"),
+                testing::MatchesRegex("saved ab;Row_1;back;away [0-9]+;quit;"));
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ public:
 
     // The paths of texts that do not fit and of objects whose children have no room.
     std::vector<std::string> LayoutFaults() {
-        std::vector<std::string> faults = Driver().Game().Stage().LayoutFaults();
+        std::vector<std::string> faults = Driver().Runner().Stage().LayoutFaults();
         for (const auto& text : Texts()) {
             if (!text.Fits) faults.push_back(text.Path + ": " + text.Text);
         }

@@ -28,18 +28,18 @@ std::int64_t TicksAfter(std::int64_t frames) {
 Driver::Driver(const DriverOptions& options)
     : size_(options.Size),
       clock_(options.Utc),
-      game_(options, clock_, audio_, [this](const Platform::Command& command) { launched_.push_back(command); }) {
-    game_.Stage().Resize({static_cast<float>(size_.Width), static_cast<float>(size_.Height)});
-    game_.Step();
+      runner_(options, clock_, audio_, [this](const Platform::Command& command) { launched_.push_back(command); }) {
+    runner_.Stage().Resize({static_cast<float>(size_.Width), static_cast<float>(size_.Height)});
+    runner_.Step();
 }
 
 void Driver::Step(std::int64_t frames) {
     for (; frames > 0 && !HasQuit(); --frames) {
-        while (WaitsForRequests && game_.Http().IsBusy()) game_.Http().Poll(10);
-        const std::int64_t frame = game_.Stage().FrameCount();
+        while (WaitsForRequests && runner_.Http().IsBusy()) runner_.Http().Poll(10);
+        const std::int64_t frame = runner_.Stage().FrameCount();
         clock_.Set(clock_.UtcNow().AddTicks(TicksAfter(frame + 1) - TicksAfter(frame)));
         audio_.Advance(1.0 / Engine::FramesPerSecond);
-        game_.Step();
+        runner_.Step();
     }
 }
 
@@ -48,15 +48,15 @@ void Driver::Wait(double seconds) {
 }
 
 void Driver::Away(double seconds) {
-    game_.SetPaused(true);
+    runner_.SetPaused(true);
     clock_.Advance(seconds);
-    game_.Notifications().ShowDue(clock_.UtcNow());
-    game_.SetPaused(false);
+    runner_.Notifications().ShowDue(clock_.UtcNow());
+    runner_.SetPaused(false);
     Step();
 }
 
 void Driver::Send(Platform::InputEvent event) {
-    game_.Stage().PushInput(std::move(event));
+    runner_.Stage().PushInput(std::move(event));
     Step();
 }
 
@@ -84,7 +84,7 @@ void Driver::Wheel(Vec2 point, float notches) {
 }
 
 void Driver::Type(std::string text) {
-    if (!game_.Stage().Input().Focus.IsAlive()) throw std::runtime_error("no field has the focus");
+    if (!runner_.Stage().Input().Focus.IsAlive()) throw std::runtime_error("no field has the focus");
     Send({.Type = Kind::Text, .Text = std::move(text)});
 }
 
@@ -93,8 +93,8 @@ void Driver::Back() {
 }
 
 void Driver::Shot(const std::filesystem::path& pngFile) {
-    const auto draw = [this](Platform::Canvas& canvas) { game_.Stage().Draw(canvas); };
-    Platform::SavePng(Platform::DrawOffscreen(size_.Width, size_.Height, game_.Fonts(), game_.AssetFolder(), draw),
+    const auto draw = [this](Platform::Canvas& canvas) { runner_.Stage().Draw(canvas); };
+    Platform::SavePng(Platform::DrawOffscreen(size_.Width, size_.Height, runner_.Fonts(), runner_.AssetFolder(), draw),
                       pngFile);
 }
 

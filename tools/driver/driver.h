@@ -14,11 +14,11 @@
 #include "platform/input.h"
 #include "platform/process.h"
 #include "platform/recording_audio.h"
-#include "runner/game.h"
+#include "runner/runner.h"
 
 namespace Korvel::Drive {
 
-struct DriverOptions : GameOptions {
+struct DriverOptions : RunnerOptions {
     Platform::PixelSize Size{540, 960};
     // The first moment of 2025.
     Platform::DateTime Utc = Platform::DateTime::FromUnixSeconds(1'735'689'600);
@@ -57,14 +57,14 @@ public:
     void Shot(const std::filesystem::path& pngFile);
 
     // As closing the window does. A driver that is destroyed without it is like a game that was killed.
-    void Quit() { game_.Quit(); }
-    bool HasQuit() const { return game_.HasQuit(); }
+    void Quit() { runner_.Quit(); }
+    bool HasQuit() const { return runner_.HasQuit(); }
 
     // The failures caught since the last call.
     std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
 
     Platform::DateTime UtcNow() const { return clock_.UtcNow(); }
-    Korvel::Game& Game() { return game_; }
+    Korvel::Runner& Runner() { return runner_; }
     Platform::RecordingAudio& Audio() { return audio_; }
     // The desktop programs that the game would have started, such as the browser for a link.
     const std::vector<Platform::Command>& Launched() const { return launched_; }
@@ -76,7 +76,7 @@ private:
     Platform::PixelSize size_;
     Platform::ManualClock clock_;
     Platform::RecordingAudio audio_;
-    Korvel::Game game_;
+    Korvel::Runner runner_;
 };
 
 }  // namespace Korvel::Drive

@@ -23,7 +23,7 @@
 
 namespace Korvel {
 
-struct GameOptions {
+struct RunnerOptions {
     std::filesystem::path DataFolder;
     // Laid over the packaged settings; may be empty.
     std::filesystem::path SettingsFile;
@@ -35,11 +35,11 @@ struct GameOptions {
 };
 
 // While it lives, its environment, settings and stage are the current ones.
-class Game {
+class Runner {
 public:
     // Throws, with one line for the player, when the game cannot start. The clock and the audio must outlive it.
-    Game(const GameOptions& options, Platform::Clock& clock, Platform::AudioDevice& audio,
-         const Platform::Launcher& launch);
+    Runner(const RunnerOptions& options, Platform::Clock& clock, Platform::AudioDevice& audio,
+           const Platform::Launcher& launch);
 
     // Each of these ends by saving what it changed, all at once.
     void Step();

@@ -1,5 +1,5 @@
 // The whole game with its services, short of a window. The program and the driver both run one of these.
-#include "runner/game.h"
+#include "runner/runner.h"
 
 #include <fmt/format.h>
 
@@ -22,7 +22,7 @@ std::filesystem::path FindAssetFolder() {
         fmt::format("the game's assets are neither in {} nor in {}", built.string(), installed.string()));
 }
 
-Settings LoadSettings(const std::filesystem::path& assetFolder, const GameOptions& options) {
+Settings LoadSettings(const std::filesystem::path& assetFolder, const RunnerOptions& options) {
     Settings settings = Settings::Load(assetFolder, options.SettingsFile);
     if (options.AdjustSettings) options.AdjustSettings(settings);
     return settings;
@@ -30,8 +30,8 @@ Settings LoadSettings(const std::filesystem::path& assetFolder, const GameOption
 
 }  // namespace
 
-Game::Game(const GameOptions& options, Platform::Clock& clock, Platform::AudioDevice& audio,
-           const Platform::Launcher& launch)
+Runner::Runner(const RunnerOptions& options, Platform::Clock& clock, Platform::AudioDevice& audio,
+               const Platform::Launcher& launch)
     : assetFolder_(FindAssetFolder()),
       settings_(LoadSettings(assetFolder_, options)),
       fonts_(assetFolder_),
@@ -60,7 +60,7 @@ Game::Game(const GameOptions& options, Platform::Clock& clock, Platform::AudioDe
     }
 }
 
-void Game::Step() {
+void Runner::Step() {
     if (hasQuit_ || stage_.IsPaused()) return;
     http_.Poll();
     Platform::Guarded([this] { video_.Advance(1.0 / Engine::FramesPerSecond); });
@@ -69,12 +69,12 @@ void Game::Step() {
     if (stage_.IsQuitRequested()) Quit();
 }
 
-void Game::SetPaused(bool isPaused) {
+void Runner::SetPaused(bool isPaused) {
     stage_.SetPaused(isPaused);
     preferences_.Commit();
 }
 
-void Game::Quit() {
+void Runner::Quit() {
     if (hasQuit_) return;
     hasQuit_ = true;
     // The time in the background is accounted for on resuming, and would be lost otherwise.
