@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "core/app/main.h"
 #include "driver/commands.h"
 #include "platform/pictures.h"
 #include "sample_scene.h"
@@ -91,6 +92,23 @@ TEST_F(DriverTest, AnswersInScreenPixels) {
     EXPECT_EQ(answers[2], json::parse(R"({"ok": true, "errors": [], "scene": "Sample", "utc": 1735689600})"));
     EXPECT_EQ(Sample::Log(), "saved a b;quit;");
     EXPECT_EQ(Platform::LoadPicture(shot, {}, 320, 568).At(160, 25), Platform::Color::Hex(0x12A06B));
+}
+
+TEST_F(DriverTest, ArrangesAndReportsALoadedGame) {
+    Options.RegisterScenes = [](Engine::Stage& stage) {
+        stage.AddScene("Main", [] {
+            auto root = std::make_unique<Engine::Object>("Main");
+            Korvel::Main::AddTo(*root);
+            return root;
+        });
+        stage.LoadScene("Main");
+    };
+    Start();
+    ASSERT_TRUE(Korvel::Main::Instance->LoadAndInitData());
+    const json state = Converse("set cash 120\nset gold 7\nset level 3\nset tutorial off\nstate\n").back();
+    EXPECT_EQ(json::array({state["cash"], state["gold"], state["level"], state["country"], state["dialog"]}),
+              json::parse(R"([120, 7, 3, "Iran", null])"));
+    EXPECT_FALSE(Korvel::Game().Tutorial.IsEnable);
 }
 
 TEST_F(DriverTest, RefusesWhatCannotBeDone) {

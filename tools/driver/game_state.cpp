@@ -3,36 +3,67 @@
 
 #include <stdexcept>
 
+#include "core/app/main.h"
+#include "core/kit/enum_helper.h"
 #include "engine/stage.h"
 #include "platform/environment.h"
 
 namespace Korvel::Drive {
 namespace {
 
-[[noreturn]] void ThrowNotLoaded() {
-    throw std::runtime_error("the game is not loaded");
+using Tavrin::Core::EnumHelper::GetEnumName;
+
+bool IsLoaded() {
+    return Main::Instance.IsAlive() && Main::Instance->HasGame();
+}
+
+DataObject::DataObjectController& LoadedGame() {
+    if (!IsLoaded()) throw std::runtime_error("the game is not loaded");
+    return Game();
+}
+
+template <class ItemPtr>
+std::vector<TaskState> ReadTasks(const std::vector<ItemPtr>& items) {
+    std::vector<TaskState> tasks;
+    for (const ItemPtr& item : items) {
+        const auto& progress = *item->TaskListViewItemProgress;
+        tasks.push_back({item->OriginalTitle, progress.RemainingProgressValue(), progress.IsCompleted()});
+    }
+    return tasks;
 }
 
 }  // namespace
 
 GameState ReadState() {
-    return {.Scene = Engine::Stage::Current().SceneName(), .Utc = Platform::UtcNow()};
+    GameState state{.Scene = Engine::Stage::Current().SceneName(), .Utc = Platform::UtcNow(), .IsLoaded = IsLoaded()};
+    if (!state.IsLoaded) return state;
+
+    const DataObject::Player& player = Game().Player;
+    state.Country = GetEnumName(Game().PlayerCountryType());
+    state.IsRegistered = player.IsRegister;
+    state.Cash = player.Cash;
+    state.Capacity = player.TotalKorvelSafeCapacity();
+    state.Gold = player.GoldCount;
+    state.Level = player.Level;
+    state.Incomes = ReadTasks(Game().IncomeTaskListViewItems);
+    state.Operations = ReadTasks(Game().OperationTaskListViewItems);
+    return state;
 }
 
-void SetCash(std::int64_t) {
-    ThrowNotLoaded();
+void SetCash(std::int64_t cash) {
+    LoadedGame().UpdatePlayer({.cash = cash});
 }
 
-void SetGold(int) {
-    ThrowNotLoaded();
+void SetGold(int gold) {
+    LoadedGame().UpdatePlayer({.goldCount = gold});
 }
 
-void SetLevel(int) {
-    ThrowNotLoaded();
+void SetLevel(int level) {
+    LoadedGame().UpdatePlayer({.level = level});
 }
 
 void SetTutorialOff() {
-    ThrowNotLoaded();
+    LoadedGame().UpdateTutorial({.isEnable = false});
 }
 
 }  // namespace Korvel::Drive

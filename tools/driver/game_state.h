@@ -10,8 +10,9 @@
 namespace Korvel::Drive {
 
 struct TaskState {
+    // As one types it, not shaped.
     std::string Title;
-    double SecondsLeft = 0;
+    int SecondsLeft = 0;
     bool IsReady = false;
 };
 
