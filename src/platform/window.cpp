@@ -2,8 +2,11 @@
 #include "platform/window.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "platform/pictures.h"
@@ -22,6 +25,12 @@ bool IsSet(const char* variable) {
     return value && *value;
 }
 
+bool HasGraphicsCard() {
+    std::error_code ignored;
+    return std::ranges::any_of(std::array{"/dev/dri/renderD128", "/dev/nvidiactl", "/dev/dxg"},
+                               [&](const char* device) { return std::filesystem::exists(device, ignored); });
+}
+
 class Video {
 public:
     Video() {
@@ -37,6 +46,11 @@ public:
         // The first finger arrives as the mouse.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("cannot open the display");
+        // Emulated OpenGL takes several times the time and memory of SDL's own drawing, which only X11 can show.
+        if (!HasGraphicsCard() && std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     Video(const Video&) = delete;

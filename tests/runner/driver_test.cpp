@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/app/main.h"
+#include "core/kit/resources.h"
 #include "driver/commands.h"
 #include "platform/pictures.h"
 #include "sample_scene.h"
@@ -101,7 +102,11 @@ TEST_F(DriverTest, ArrangesAndReportsALoadedGame) {
             Korvel::Main::AddTo(*root);
             return root;
         });
+        stage.AddScene("Loading", Sample::Build);
         stage.LoadScene("Main");
+        namespace Files = Korvel::Resources::Korvel;
+        Platform::WriteFile(Files::KorvelSQLiteDBPath(),
+                            Platform::ReadFile(Platform::Env().AssetFolder / Files::KorvelSQLiteDBName));
     };
     Start();
     ASSERT_TRUE(Korvel::Main::Instance->LoadAndInitData());
