@@ -314,6 +314,7 @@ private:
     void Load();
     void CheckResetData();
     bool EnterEvent();
+    void ReturnHome();
     // Null outside an event.
     EventWorld* World() const { return IsInEvent() ? eventWorld_.get() : nullptr; }
     // Hands the action whichever store keeps the player's holdings here.

@@ -32,11 +32,19 @@ DataObjectController::DataObjectController(const EditorDataObject::EditorDataObj
 DataObjectController::~DataObjectController() = default;
 
 bool DataObjectController::Init() {
-    return Platform::Guarded([this] {
+    const auto start = [this] {
         Load();
         ReloadAllIncomeTaskProgressItems(PlayerCountryType());
         ReloadAllOperationTaskProgressItems(PlayerCountryType());
         UpdateKorvel({.playCount = Saturating::AddInt(Korvel.PlayCount, 1)});
+    };
+    if (Platform::Guarded(start)) return true;
+
+    // A damaged event must not keep the player out of the rest of the game.
+    if (!IsInEvent()) return false;
+    return Platform::Guarded([&] {
+        ReturnHome();
+        start();
     });
 }
 
@@ -50,10 +58,7 @@ void DataObjectController::Load() {
     Tutorial = saveStore_->GetTutorialDataObject();
 
     FarsiText::EventCurrencyName = FarsiText::Toman;
-    if (!Player.Country || (Player.Country->IsEvent() && !EnterEvent())) {
-        saveStore_->UpdatePlayer({.countryId = PlayerDefaults().DefaultPlayerCountryId});
-        Player = saveStore_->GetPlayerDataObject();
-    }
+    if (!Player.Country || (Player.Country->IsEvent() && !EnterEvent())) ReturnHome();
     loadedCountryId_ = Player.Country->Id;
     loadedEventId_ = EventId();
 
@@ -69,33 +74,37 @@ void DataObjectController::CheckResetData() {
 
 bool DataObjectController::EnterEvent() {
     Player.Event = FindPlayerEvent(Player.EventId);
-    if (!Player.Event) return false;
+    if (Player.Event) eventWorld_ = services_.OpenEventWorld(Player.EventId);
+    if (!eventWorld_) return false;
 
-    // A damaged world must not keep the player out of the rest of the game.
-    Platform::Guarded([this] {
-        auto world = services_.OpenEventWorld(Player.EventId);
-        if (!world) return;
-        const DataObject::Player guest = world->GetPlayer();
-        const auto capacity = FindSetting(*world, BasicInformationType::DefaultPlayerKorvelSafeCapacity);
-        const auto cash = FindSetting(*world, BasicInformationType::DefaultCash);
-        const auto currency = FindSetting(*world, BasicInformationType::CurrencyName);
+    if (const auto row = FindSetting(*eventWorld_, BasicInformationType::DefaultPlayerKorvelSafeCapacity)) {
+        defaultEventKorvelSafeCapacity_ = row->Value;
+    }
+    if (const auto row = FindSetting(*eventWorld_, BasicInformationType::DefaultCash)) {
+        defaultEventPlayerCash_ = row->Value;
+    }
+    if (const auto row = FindSetting(*eventWorld_, BasicInformationType::CurrencyName); row && !row->Text.empty()) {
+        FarsiText::EventCurrencyName = row->Text;
+    }
 
-        if (capacity) defaultEventKorvelSafeCapacity_ = capacity->Value;
-        if (cash) defaultEventPlayerCash_ = cash->Value;
-        if (currency && !currency->Text.empty()) FarsiText::EventCurrencyName = currency->Text;
-        Player.Cash = guest.Cash;
-        Player.Level = guest.Level;
-        Player.PaperKorvelCount = guest.PaperKorvelCount;
-        Player.GoodGradeCount = guest.GoodGradeCount;
-        Player.LevelProgressValue = guest.LevelProgressValue;
-        Player.GoldCount = guest.GoldCount;
-        Player.ResidenceEstate = guest.ResidenceEstate;
-        Player.TakeResidenceEstate = guest.TakeResidenceEstate;
-        Player.BankAccount = guest.BankAccount;
-        Player.TakeBankAccount = guest.TakeBankAccount;
-        eventWorld_ = std::move(world);
-    });
-    return eventWorld_ != nullptr;
+    const DataObject::Player guest = eventWorld_->GetPlayer();
+    Player.Cash = guest.Cash;
+    Player.Level = guest.Level;
+    Player.PaperKorvelCount = guest.PaperKorvelCount;
+    Player.GoodGradeCount = guest.GoodGradeCount;
+    Player.LevelProgressValue = guest.LevelProgressValue;
+    Player.GoldCount = guest.GoldCount;
+    Player.ResidenceEstate = guest.ResidenceEstate;
+    Player.TakeResidenceEstate = guest.TakeResidenceEstate;
+    Player.BankAccount = guest.BankAccount;
+    Player.TakeBankAccount = guest.TakeBankAccount;
+    return true;
+}
+
+void DataObjectController::ReturnHome() {
+    eventWorld_.reset();
+    saveStore_->UpdatePlayer({.countryId = PlayerDefaults().DefaultPlayerCountryId});
+    Player = saveStore_->GetPlayerDataObject();
 }
 
 void DataObjectController::Exit() {
