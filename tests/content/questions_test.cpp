@@ -10,8 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/survives_fa.h"
 #include "core/kit/enum_helper.h"
-#include "core/kit/fa.h"
 #include "model/enums/education.h"
 #include "platform/files.h"
 #include "platform/utf8.h"
@@ -24,31 +24,6 @@ using Tavrin::Core::EnumHelper::GetAttribute;
 nlohmann::json Questions() {
     return nlohmann::json::parse(Platform::ReadFile(Platform::ExecutableFolder() / "assets/Questions.json"))
         .at("Questions");
-}
-
-// Fa keeps the order of a run of foreign characters, blanks included. So a text is either all Latin, or Persian in
-// which a number or a Latin word stands between two blanks, alone, since wrapping could part it from another.
-bool SurvivesFa(const std::string& text) {
-    const std::u32string letters = Platform::DecodeUtf8(text);
-    if (std::ranges::all_of(letters, [](char32_t letter) { return letter < 128; })) return true;
-
-    const auto isAlphanumeric = [](char32_t c) {
-        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    };
-    std::u32string run;
-    for (const char32_t letter : letters) {
-        if (!Fa::isFarsi(letter)) {
-            run += letter;
-            continue;
-        }
-        // Vowel marks break the joining of letters, and Persian digits would be reversed.
-        if ((letter >= 0x064B && letter <= 0x0669) || (letter >= 0x06F0 && letter <= 0x06F9)) return false;
-        const bool isWord = run.size() > 2 && run.front() == ' ' && run.back() == ' ' &&
-                            std::all_of(run.begin() + 1, run.end() - 1, isAlphanumeric);
-        if (!run.empty() && run != U" " && run != U"\u200C" && !isWord) return false;
-        run.clear();
-    }
-    return run.empty() && Fa::isFarsi(letters.front());
 }
 
 TEST(Questions, EachHasFourDifferentAnswersOfWhichOneIsRight) {

@@ -1,0 +1,302 @@
+// What the rules silently demand of every playable world: each ready country and each event.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bot/game.h"
+#include "content/survives_fa.h"
+#include "model/records.h"
+#include "platform/pictures.h"
+#include "support/test_environment.h"
+
+namespace Korvel {
+namespace {
+
+using namespace DataObject;
+
+// The lists of the world that the facade is in.
+struct World {
+    explicit World(Bot::Facade& facade) : Facade(facade) { std::ranges::stable_sort(Jobs, {}, &JobBase::RawIncome); }
+
+    std::vector<const OfferBase*> Offers() const {
+        std::vector<const OfferBase*> offers;
+        const auto add = [&](const auto& list) {
+            for (const auto& offer : list) offers.push_back(offer.get());
+        };
+        add(Jobs);
+        add(Degrees);
+        add(Assets);
+        add(Residences);
+        add(Accounts);
+        return offers;
+    }
+
+    int TopLevel() const { return std::ranges::max(Offers(), {}, &OfferBase::Level)->Level; }
+
+    std::int64_t ProgressCap(int level) const {
+        Player player = Facade.Player;
+        player.Level = level;
+        return player.MaxLevelProgressValue();
+    }
+
+    // The largest safe that a player of this level can work up to, each place being paid out of the safe before it.
+    std::int64_t Capacity(int level) const {
+        const bool hasCertificate = level >= PlayerDefaults().BirthCertificateRequestLevelRequirement;
+        const bool hasCard = level >= PlayerDefaults().NationalCardRequestLevelRequirement;
+        std::int64_t capacity = Facade.DefaultKorvelSafeCapacity();
+        const auto moveTo = [&](const auto& place) {
+            if (place.Level <= level && place.Price <= capacity) capacity = std::max(capacity, place.KorvelSafeCapacity);
+        };
+        for (const auto& home : Residences) {
+            if ((hasCertificate || !home->IsBirthCertificateCardRequired) && (hasCard || !home->IsNationalCardRequired)) {
+                moveTo(*home);
+            }
+        }
+        for (const auto& account : Accounts) {
+            // An event's guests bring their papers from home.
+            if ((hasCertificate && hasCard) || Facade.IsInEvent()) moveTo(*account);
+        }
+        return capacity;
+    }
+
+    Bot::Facade& Facade;
+    CountryType Here = Facade.PlayerCountryType();
+    std::vector<JobPtr> Jobs = Facade.GetAllJobs(Here);
+    std::vector<EducationPtr> Degrees = Facade.GetAllEducations(Here);
+    std::vector<AssetPtr> Assets = Bot::AssetsOnOffer(Facade);
+    std::vector<EstatePtr> Residences = Facade.GetAllResidenceEstates(Here);
+    std::vector<BankAccountPtr> Accounts = Facade.GetAllBankAccounts(Here);
+    std::vector<CharityPtr> Charities = Facade.GetAllCharities(Here);
+};
+
+class Worlds : public testing::Test {
+protected:
+    void InEachCountry(const std::function<void(const World&)>& check) {
+        for (const auto& country : game->GetAllCountries()) {
+            if (!country->IsReady || country->IsEvent()) continue;
+            SCOPED_TRACE(country->Code);
+            if (country->Id != game->Player.Country->Id) {
+                game->SavePlayerCountry(country->Id, {.isBuy = true});
+                game.TravelTo(country->Id);
+            }
+            check(World(*game));
+        }
+    }
+
+    void InEachWorld(const std::function<void(const World&)>& check) {
+        InEachCountry(check);
+        for (const auto& event : Bot::BuiltEvents()) {
+            SCOPED_TRACE(event);
+            game.EnterEvent(event);
+            check(World(*game));
+        }
+    }
+
+    Testing::TestEnvironment environment;
+    Bot::Game game;
+};
+
+TEST_F(Worlds, TheCountriesHaveTheirPromisedSize) {
+    std::map<CountryType, int> topLevels;
+    InEachCountry([&](const World& world) {
+        topLevels[world.Here] = world.TopLevel();
+        EXPECT_GE(world.Jobs.size(), world.Here == CountryType::Iran ? 50u : 25u);
+        for (const auto& kind : game->GetAllBusinessTypes()) {
+            EXPECT_FALSE(game->GetAllBusinesses(world.Here, kind->Id).empty()) << kind->Name;
+        }
+        for (const auto kind : {EsateType::MosaferKhaneh, EsateType::Hotel, EsateType::Maskooni}) {
+            EXPECT_THAT(world.Residences, testing::Contains(testing::Pointee(testing::Field(&Estate::Type, kind))));
+        }
+        EXPECT_FALSE(game->GetAllMotorcycles(world.Here).empty());
+        EXPECT_FALSE(game->GetAllCars(world.Here).empty());
+    });
+    EXPECT_EQ(topLevels, (decltype(topLevels){{CountryType::Iran, 20}, {CountryType::Turkey, 12}, {CountryType::Emirate, 12}}));
+}
+
+// The tutorial walks the player through these first jobs.
+TEST_F(Worlds, TheFirstJobsSuitANewcomer) {
+    InEachWorld([&](const World& world) {
+        EXPECT_EQ(game->Player.Cash, 500);
+        EXPECT_EQ(game->Player.Level, 1);
+        EXPECT_EQ(game->Player.TotalKorvelSafeCapacity(), 12'000);
+
+        const auto& jobs = world.Jobs;
+        ASSERT_GE(jobs.size(), 7u);
+        const auto needsDegree = [&](const JobPtr& job) { return !Bot::DegreesFor(*game, job).empty(); };
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_TRUE(As<Employee>(jobs[i]) && jobs[i]->Level == 1 && !needsDegree(jobs[i])) << jobs[i]->Name();
+        }
+        EXPECT_LE(jobs[0]->Price, 500);
+        EXPECT_LE(jobs[2]->Price, 11'500);
+        // By the time the second job pays: its first income, and the first job's while it was prepared and ran.
+        const auto firstIncomes = 1 + (jobs[1]->OperationPeriod() + jobs[1]->IncomePeriod()) / jobs[0]->IncomePeriod();
+        EXPECT_GT(jobs[2]->Price, firstIncomes * jobs[0]->RawIncome + jobs[1]->RawIncome);
+
+        const auto comesSoon = [&](const auto& test) {
+            return std::any_of(jobs.begin() + 3, jobs.begin() + 7, [&](const JobPtr& job) { return As<Employee>(job) && test(job); });
+        };
+        EXPECT_TRUE(comesSoon([](const JobPtr& job) { return job->Level > 1; }));
+        EXPECT_TRUE(comesSoon(needsDegree));
+    });
+}
+
+// The home screen offers jobs in the order of their incomes, and would skip one of two that pay the same.
+TEST_F(Worlds, EachLaterJobIsBetterAndWorthItsPrice) {
+    InEachWorld([](const World& world) {
+        for (std::size_t i = 1; i < world.Jobs.size(); ++i) {
+            const JobBase& before = *world.Jobs[i - 1];
+            const JobBase& job = *world.Jobs[i];
+            SCOPED_TRACE(job.Id);
+            EXPECT_GT(job.RawIncome, before.RawIncome);
+            EXPECT_GE(job.Level, before.Level);
+            EXPECT_GE(job.RawIncome * before.IncomePeriod(), before.RawIncome * job.IncomePeriod()) << "less per hour";
+            EXPECT_GE(2 * job.RawIncome, job.Price) << "two incomes do not repay it";
+            EXPECT_LE(job.IncomeSecond(), 10 * 3600) << "not ready after a night";
+        }
+    });
+}
+
+// Assets of lower levels may all be spent, and their excess lost, by the time a level begins. Its own cannot be.
+TEST_F(Worlds, EachLevelsOwnAssetsFillItsCap) {
+    InEachWorld([](const World& world) {
+        std::map<int, std::int64_t> sums;
+        for (const auto& asset : world.Assets) sums[asset->Level] += asset->Price;
+        for (int level = 1; level < world.TopLevel(); ++level) {
+            EXPECT_GE(sums[level], world.ProgressCap(level)) << "level " << level;
+        }
+    });
+}
+
+TEST_F(Worlds, EveryPriceFitsASafeOfItsLevel) {
+    InEachWorld([](const World& world) {
+        for (const OfferBase* offer : world.Offers()) {
+            EXPECT_LE(offer->Price, world.Capacity(offer->Level)) << offer->Picture << " at level " << offer->Level;
+        }
+        if (!world.Charities.empty()) {
+            EXPECT_GE(world.Capacity(world.TopLevel()), Tuning().PaperKorvelUnitPrice);
+        }
+    });
+}
+
+// An account replaces the residence's safe, and the largest one also bounds the price of experience.
+TEST_F(Worlds, NoAccountHoldsLessThanAResidence) {
+    InEachWorld([](const World& world) {
+        ASSERT_FALSE(world.Accounts.empty());
+        ASSERT_FALSE(world.Residences.empty());
+        EXPECT_GE(std::ranges::min(world.Accounts, {}, &BankAccount::KorvelSafeCapacity)->KorvelSafeCapacity,
+                  std::ranges::max(world.Residences, {}, &Estate::KorvelSafeCapacity)->KorvelSafeCapacity);
+    });
+}
+
+TEST_F(Worlds, WhatAJobOrDegreeAsksForIsOnOfferThereByItsLevel) {
+    InEachWorld([&](const World& world) {
+        const auto expectOffered = [&](const std::vector<EducationPtr>& degrees, int level) {
+            for (const auto& degree : degrees) {
+                const auto offered = game->GetEducationById(world.Here, degree->EducationId);
+                EXPECT_TRUE(offered && offered->Level <= level) << "degree " << degree->EducationId;
+            }
+        };
+        for (const auto& job : world.Jobs) expectOffered(Bot::DegreesFor(*game, job), job->Level);
+        for (const auto& degree : world.Degrees) expectOffered(degree->PrerequisiteEducations, degree->Level);
+        for (const auto& charity : world.Charities) expectOffered(charity->Educations, world.TopLevel());
+
+        for (const auto& business : game->GetAllBusinesses(world.Here)) {
+            const auto housesIt = [&](const AssetPtr& asset) {
+                const auto estate = As<Estate>(asset);
+                return estate && estate->Level <= business->Level && estate->Area >= business->MinEstateArea &&
+                       estate->TypeName() == business->EstateTypeName() &&
+                       estate->City->CityId == business->City->CityId &&
+                       estate->CitySideName() == business->CitySideName();
+            };
+            EXPECT_TRUE(std::ranges::any_of(world.Assets, housesIt)) << "business " << business->Id;
+        }
+    });
+}
+
+TEST_F(Worlds, EveryQuizHasTwiceTheQuestionsThatItDraws) {
+    std::set<EducationQuestionCategory> subjects;
+    InEachWorld([&](const World& world) {
+        for (const auto& degree : world.Degrees) {
+            if (!degree->HasQuestion) continue;
+            SCOPED_TRACE(degree->EducationId);
+            if (!degree->IsInEvent) subjects.insert(degree->QuestionCategory);
+            EXPECT_GE(degree->QuestionCount, 5);
+            EXPECT_LE(degree->QuestionCount, 10);
+            EXPECT_LE(degree->CurrectAnswerCountToPass, degree->QuestionCount);
+            Education twice = *degree;
+            twice.QuestionCount *= 2;
+            EXPECT_EQ(std::ssize(game->GetEducationQuizQuestions(twice)), twice.QuestionCount);
+        }
+    });
+    EXPECT_GE(subjects.size(), 12u);
+}
+
+TEST_F(Worlds, NamesAreDistinctAndReadWellWhenShaped) {
+    // Shaping keeps dashes, the blanks around an empty part of a name, and a closing full stop in their places.
+    const auto expectReadable = [](const std::string& text) {
+        const std::string words = std::regex_replace(text, std::regex("[- \n]+"), " ");
+        EXPECT_TRUE(SurvivesFa(words.substr(0, words.find_last_not_of(" .") + 1))) << text;
+    };
+    InEachWorld([&](const World& world) {
+        std::set<std::string> names;
+        const auto expectName = [&](const std::string& name) {
+            EXPECT_TRUE(names.insert(name).second) << name;
+            expectReadable(name);
+        };
+        for (const auto& job : world.Jobs) expectName(job->Name());
+        for (const auto& degree : world.Degrees) expectName(degree->Name());
+        for (const auto& account : world.Accounts) expectName(account->Name());
+        for (const auto& charity : world.Charities) expectReadable(charity->Description);
+        for (const auto& asset : world.Assets) {
+            if (!As<Estate>(asset)) expectName(asset->FullName());
+        }
+        for (const auto& estate : game->GetAllEstates(world.Here)) {
+            for (const auto& text : {estate->Name, estate->Description, estate->City->Name}) expectReadable(text);
+        }
+    });
+    for (const auto& achievement : game->GetAllAchievements()) {
+        expectReadable(achievement->Name);
+        for (const auto& level : achievement->AchievementLevels) expectReadable(level->Description);
+    }
+}
+
+TEST_F(Worlds, EveryPictureIsPackaged) {
+    std::set<std::string> pictures{game.Catalogue.EventPlayerWinnerBackgroundSprite};
+    InEachWorld([&](const World& world) {
+        for (const OfferBase* offer : world.Offers()) pictures.insert(offer->Picture);
+        for (const auto& charity : world.Charities) pictures.insert(charity->Icon);
+    });
+    for (const auto& country : game->GetAllCountries()) pictures.insert(country->Flag);
+    for (const auto& achievement : game->GetAllAchievements()) pictures.insert(achievement->Picture);
+    for (const auto& avatar : game.Catalogue.PlayerAvatarSprites) pictures.insert(avatar.AvatarSprite);
+    for (const auto& card : game.Catalogue.MiniGameImageGuessImages) pictures.insert(card.Sprite);
+    for (const auto& picture : pictures) {
+        EXPECT_NO_THROW(Platform::LoadPicture(picture, environment.Environment.AssetFolder, 16, 16)) << picture;
+    }
+}
+
+TEST_F(Worlds, EveryVisaCanBePaidForAtHomeWithDegreesFromElsewhere) {
+    const World home(*game);
+    for (const auto& country : game->GetAllCountries()) {
+        SCOPED_TRACE(country->Code);
+        EXPECT_LE(country->UnlockGoldCount, Tuning().MaxOperationGoldCount);
+        EXPECT_LE(country->Level, home.TopLevel());
+        EXPECT_LE(country->VisaPrice, home.Capacity(country->Level));
+        for (const auto& degree : country->PreRequestEducations) EXPECT_NE(degree->Country->Type, country->Type);
+    }
+    EXPECT_FALSE(game->GetCountryByType(CountryType::Turkey)->IsVisaRequirement);
+    const auto emirates = game->GetCountryByType(CountryType::Emirate);
+    EXPECT_TRUE(emirates->IsVisaRequirement && !emirates->PreRequestEducations.empty());
+}
+
+}  // namespace
+}  // namespace Korvel
