@@ -42,7 +42,8 @@ TEST_F(PackagedCatalogue, EachProvinceHasACityOfItsNumber) {
 TEST_F(PackagedCatalogue, HasAvatarsForBothGendersAndSixMemoryCards) {
     const auto& avatars = catalogue.PlayerAvatarSprites;
     for (const auto& [id, gender] : {std::pair{1, GenderType::Male}, std::pair{2, GenderType::Female}}) {
-        EXPECT_TRUE(std::ranges::any_of(avatars, [&](const auto& one) { return one.Id == id && one.GenderType == gender; }));
+        EXPECT_TRUE(
+            std::ranges::any_of(avatars, [&](const auto& one) { return one.Id == id && one.GenderType == gender; }));
         EXPECT_GE(std::ranges::count_if(avatars, [&](const auto& one) { return one.GenderType == gender; }), 6);
     }
     // The board has twelve places.
@@ -54,7 +55,8 @@ TEST_F(PackagedCatalogue, HasAvatarsForBothGendersAndSixMemoryCards) {
 TEST_F(PackagedCatalogue, EachKindOfAchievementHasThreeLevels) {
     const auto achievements = catalogue.GetAllAchievements();
     EXPECT_EQ(achievements.size(), EnumHelper::GetEnums<AchievementType>().size());
-    for (const auto& achievement : achievements) EXPECT_EQ(achievement->AchievementLevels.size(), 3u) << achievement->Name;
+    for (const auto& achievement : achievements)
+        EXPECT_EQ(achievement->AchievementLevels.size(), 3u) << achievement->Name;
 
     // The rules give the third level to whoever passes the car licence's quiz.
     using enum PlayerCardType;

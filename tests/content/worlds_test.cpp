@@ -54,10 +54,12 @@ struct World {
         const bool hasCard = level >= PlayerDefaults().NationalCardRequestLevelRequirement;
         std::int64_t capacity = Facade.DefaultKorvelSafeCapacity();
         const auto moveTo = [&](const auto& place) {
-            if (place.Level <= level && place.Price <= capacity) capacity = std::max(capacity, place.KorvelSafeCapacity);
+            if (place.Level <= level && place.Price <= capacity)
+                capacity = std::max(capacity, place.KorvelSafeCapacity);
         };
         for (const auto& home : Residences) {
-            if ((hasCertificate || !home->IsBirthCertificateCardRequired) && (hasCard || !home->IsNationalCardRequired)) {
+            if ((hasCertificate || !home->IsBirthCertificateCardRequired) &&
+                (hasCard || !home->IsNationalCardRequired)) {
                 moveTo(*home);
             }
         }
@@ -119,7 +121,8 @@ TEST_F(Worlds, TheCountriesHaveTheirPromisedSize) {
         EXPECT_FALSE(game->GetAllMotorcycles(world.Here).empty());
         EXPECT_FALSE(game->GetAllCars(world.Here).empty());
     });
-    EXPECT_EQ(topLevels, (decltype(topLevels){{CountryType::Iran, 20}, {CountryType::Turkey, 12}, {CountryType::Emirate, 12}}));
+    EXPECT_EQ(topLevels,
+              (decltype(topLevels){{CountryType::Iran, 20}, {CountryType::Turkey, 12}, {CountryType::Emirate, 12}}));
 }
 
 // The tutorial walks the player through these first jobs.
@@ -142,7 +145,8 @@ TEST_F(Worlds, TheFirstJobsSuitANewcomer) {
         EXPECT_GT(jobs[2]->Price, firstIncomes * jobs[0]->RawIncome + jobs[1]->RawIncome);
 
         const auto comesSoon = [&](const auto& test) {
-            return std::any_of(jobs.begin() + 3, jobs.begin() + 7, [&](const JobPtr& job) { return As<Employee>(job) && test(job); });
+            return std::any_of(jobs.begin() + 3, jobs.begin() + 7,
+                               [&](const JobPtr& job) { return As<Employee>(job) && test(job); });
         };
         EXPECT_TRUE(comesSoon([](const JobPtr& job) { return job->Level > 1; }));
         EXPECT_TRUE(comesSoon(needsDegree));

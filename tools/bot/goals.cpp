@@ -40,9 +40,8 @@ GoalWatcher::GoalWatcher(Game& game) : game_(game) {
     hub.OnPayGold.Subscribe(this, reach(PayGold, goals.PayGoldLevels));
     hub.OnTakePlayerResidence.Subscribe(this, match(TakePlayerResidence, goals.TakeResidenceEstateTypeLevels));
     hub.OnRequestPlayerCard.Subscribe(this, match(RequestNationalCard, goals.RequestPlayerCardLevels));
-    hub.OnPlayerTakeJob.Subscribe(this, [this, check = reach(TakeJob, goals.TakeJobLevels)] {
-        check(std::ssize(game_->GetAllPlayerJobs({})));
-    });
+    hub.OnPlayerTakeJob.Subscribe(
+        this, [this, check = reach(TakeJob, goals.TakeJobLevels)] { check(std::ssize(game_->GetAllPlayerJobs({}))); });
     hub.OnAutoCalculateIncome.Subscribe(
         this, [this, check = reach(AutoCalculateIncome, goals.JobHasAutoCalculateIncomeCountLevels)] {
             check(std::ranges::count_if(game_->GetAllPlayerJobs({}), &DataObject::JobBase::IsAutoCalculateIncome));
@@ -65,7 +64,8 @@ void CollectRewards(Facade& facade) {
         for (const AchievementLevelPtr& level : achievement->AchievementLevels) {
             if (!level->IsDone) break;
             if (level->IsTakeGold) continue;
-            facade.UpdatePlayerAchievementLevel(level->AchievementId, level->Level, {.isDone = true, .isTakeGold = true});
+            facade.UpdatePlayerAchievementLevel(level->AchievementId, level->Level,
+                                                {.isDone = true, .isTakeGold = true});
             facade.AddPlayerGold(level->GoldCount);
         }
     }
@@ -75,7 +75,8 @@ std::vector<std::string> OpenGoals(const Facade& facade) {
     std::vector<std::string> names;
     for (const AchievementPtr& achievement : facade.GetAllAchievements()) {
         for (const AchievementLevelPtr& level : achievement->AchievementLevels) {
-            if (!level->IsDone) names.push_back(fmt::format("achievement {}, level {}", level->AchievementId, level->Level));
+            if (!level->IsDone)
+                names.push_back(fmt::format("achievement {}, level {}", level->AchievementId, level->Level));
         }
     }
     return names;

@@ -123,17 +123,23 @@ private:
             case TaskType::PlayerBusiness:
                 return facade_.UpdatePlayerJob(*As<DataObject::JobBase>(task.Source),
                                                {.isTake = true, .lastCalculateIncomeTime = clock_.UtcNow()});
-            case TaskType::PlayerEducation: return facade_.UpdatePlayerEducation(task.Id, {.isTake = true});
-            case TaskType::BirthCertificateRequest: return facade_.UpdatePlayer({.hasBirthCertificate = true});
-            case TaskType::NationalCardRequest: return facade_.UpdatePlayer({.hasNationalCard = true});
-            case TaskType::PassportRequest: return facade_.UpdatePlayer({.hasPassport = true});
+            case TaskType::PlayerEducation:
+                return facade_.UpdatePlayerEducation(task.Id, {.isTake = true});
+            case TaskType::BirthCertificateRequest:
+                return facade_.UpdatePlayer({.hasBirthCertificate = true});
+            case TaskType::NationalCardRequest:
+                return facade_.UpdatePlayer({.hasNationalCard = true});
+            case TaskType::PassportRequest:
+                return facade_.UpdatePlayer({.hasPassport = true});
             case TaskType::CountryVisaRequest:
                 return facade_.SavePlayerCountry(task.Id, {.isSendVisaRequest = false, .hasVisa = true});
             case TaskType::BankAccountRequest:
                 return facade_.UpdatePlayer(
                     {.takeBankAccountId = player.TakeBankAccount->BankAccountId, .isTakeBankAccount = true});
-            case TaskType::ResidenceEstateRequest: return MoveIn();
-            case TaskType::PlayerAssets: return TakeDelivery(*As<DataObject::AssetsBase>(task.Source));
+            case TaskType::ResidenceEstateRequest:
+                return MoveIn();
+            case TaskType::PlayerAssets:
+                return TakeDelivery(*As<DataObject::AssetsBase>(task.Source));
             case TaskType::CharitySupport: {
                 const auto support = As<DataObject::PlayerGoodGrade>(task.Source);
                 facade_.RemovePlayerGoodGrade(support->PlayerGoodGradeId);

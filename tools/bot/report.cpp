@@ -28,7 +28,8 @@ std::int64_t Stay::LongestLevel() const {
 }
 
 bool Report::IsComplete() const {
-    return MissingAchievements.empty() && std::ranges::all_of(Stays, [](const Stay& stay) { return stay.Missing.empty(); });
+    return MissingAchievements.empty() &&
+           std::ranges::all_of(Stays, [](const Stay& stay) { return stay.Missing.empty(); });
 }
 
 std::string ToText(const Report& report) {

@@ -83,8 +83,9 @@ private:
         }
         if (!player_.HasNationalCard) {
             AddDocument("national card", PlayerDefaults().NationalCardRequestLevelRequirement,
-                        PlayerCardType::NationalCard, &DataObject::Player::HasNationalCard,
-                        [] { return PlayerUpdate{.isNationalCardRequest = true, .nationalCardRequestTime = UtcNow()}; });
+                        PlayerCardType::NationalCard, &DataObject::Player::HasNationalCard, [] {
+                            return PlayerUpdate{.isNationalCardRequest = true, .nationalCardRequestTime = UtcNow()};
+                        });
         }
     }
 
@@ -97,9 +98,12 @@ private:
         };
         // The bank only wants to see the price.
         wish.Request = [&facade = facade_, id] {
-            facade.UpdatePlayer({.takeBankAccountId = id, .isTakeBankAccount = false, .bankAccountRequestTime = UtcNow()});
+            facade.UpdatePlayer(
+                {.takeBankAccountId = id, .isTakeBankAccount = false, .bankAccountRequestTime = UtcNow()});
         };
-        wish.IsGranted = [&player = player_, id] { return player.BankAccount && player.BankAccount->BankAccountId == id; };
+        wish.IsGranted = [&player = player_, id] {
+            return player.BankAccount && player.BankAccount->BankAccountId == id;
+        };
     }
 
     static bool HasPapersFor(const DataObject::Player& player, const DataObject::Estate& estate) {
@@ -109,7 +113,9 @@ private:
 
     void AddResidence(const EstatePtr& estate) {
         Wish& wish = Add(fmt::format("residence {}", estate->Id), estate->Level, estate->Price);
-        wish.IsAllowed = [&player = player_, estate] { return HasPapersFor(player, *estate) && !player.TakeResidenceEstate; };
+        wish.IsAllowed = [&player = player_, estate] {
+            return HasPapersFor(player, *estate) && !player.TakeResidenceEstate;
+        };
         wish.Request = [&facade = facade_, estate] {
             facade.UpdatePlayer({.takeResidenceEstateId = estate->Id,
                                  .isTakeResidenceEstate = false,
@@ -221,7 +227,9 @@ private:
 
         for (int unit = 0; unit < charity->PaperKorvelCount; ++unit) {
             Wish& paper = Add(fmt::format("paper cash for charity {}", charity->Id), 0, Tuning().PaperKorvelUnitPrice);
-            paper.IsAllowed = [&facade = facade_, charity, isNext] { return isNext() && Holds(facade, charity->Educations); };
+            paper.IsAllowed = [&facade = facade_, charity, isNext] {
+                return isNext() && Holds(facade, charity->Educations);
+            };
             paper.Request = [&facade = facade_] { facade.SetPlayerPaperKorvel(1); };
             paper.IsGranted = [] { return true; };
         }
