@@ -33,6 +33,12 @@ if(VELMORA_PCH)
     add_library(velmora_precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
     target_precompile_headers(velmora_precompiled PRIVATE ${CMAKE_CURRENT_LIST_DIR}/precompiled.h)
     target_link_libraries(velmora_precompiled PRIVATE fmt::fmt)
+
+    # No two compilations of the header give the same bytes, so ccache is told what it was made from instead.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/precompiled.h)
+    file(SHA256 ${CMAKE_CURRENT_LIST_DIR}/precompiled.h header_sum)
+    file(CONFIGURE OUTPUT CMakeFiles/velmora_precompiled.dir/cmake_pch.hxx.gch.sum
+         CONTENT "${header_sum} ${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION}")
 endif()
 
 function(velmora_use_precompiled target)
