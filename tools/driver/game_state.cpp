@@ -6,6 +6,9 @@
 #include "core/app/main.h"
 #include "core/kit/enum_helper.h"
 #include "engine/stage.h"
+#include "gameplay/dialog/dialog_controller.h"
+#include "gameplay/message/message_controller.h"
+#include "gameplay/view_controller.h"
 #include "platform/environment.h"
 
 namespace Korvel::Drive {
@@ -32,6 +35,14 @@ std::vector<TaskState> ReadTasks(const std::vector<ItemPtr>& items) {
     return tasks;
 }
 
+void ReadShell(const GamePlay::ViewController& views, GameState& state) {
+    const auto nameOf = [](const auto& open) { return open ? GetEnumName(*open) : std::string(); };
+    state.View = GetEnumName(views.CurrentGamePlayViewType());
+    state.Dialog = nameOf(views.DialogControllerObject->OpenDialog());
+    state.Message = nameOf(views.MessageControllerObject->OpenMessage());
+    state.IsMenuOpen = views.IsInShowMenu();
+}
+
 }  // namespace
 
 GameState ReadState() {
@@ -47,6 +58,7 @@ GameState ReadState() {
     state.Level = player.Level;
     state.Incomes = ReadTasks(Game().IncomeTaskListViewItems);
     state.Operations = ReadTasks(Game().OperationTaskListViewItems);
+    if (GamePlay::ViewController::Instance) ReadShell(GamePlay::Views(), state);
     return state;
 }
 
@@ -60,6 +72,13 @@ void SetGold(int gold) {
 
 void SetLevel(int level) {
     LoadedGame().UpdatePlayer({.level = level});
+}
+
+void SetRegistered() {
+    LoadedGame().UpdateTutorial({.isDisplayWelcomeMessage = true});
+    LoadedGame().UpdatePlayer({.nickname = "سارا", .isRegister = true});
+    // The scene starts again, as it does for a player who comes back.
+    Main::LoadScene(SceneType::GamePlay);
 }
 
 void SetTutorialOff() {

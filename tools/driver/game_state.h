@@ -46,5 +46,7 @@ void SetCash(std::int64_t cash);
 void SetGold(int gold);
 void SetLevel(int level);
 void SetTutorialOff();
+// Skips the welcome and the registration; the home view is up after the next frame.
+void SetRegistered();
 
 }  // namespace Korvel::Drive

@@ -1,0 +1,41 @@
+// The base of every dialog of the game-play scene.
+#pragma once
+
+#include <any>
+#include <functional>
+
+#include "core/kit/behaviour_base.h"
+#include "core/ui/button.h"
+#include "engine/text_mesh.h"
+
+namespace Korvel::GamePlay::Dialog {
+
+class DialogBase : public BehaviourBase {
+public:
+    Handle<Engine::TextMesh> TitleTextMesh;
+    ButtonHandle CloseButtonObject;
+
+    void Init() override;
+
+    // Fills the dialog, then activates it; so the first filling comes before Init.
+    void Show(std::any dialogObject, std::function<void()> hideAction);
+    // Closes it as the player does, and then runs the opener's hide action.
+    virtual void Hide();
+    // Called after every closing, also by the back key or another screen.
+    virtual void Closed() {}
+
+protected:
+    virtual void FillViewItems() {}
+
+    // What the opener gave, in the type in which it gave it. It stays until the next opening.
+    template <class T>
+    const T& SelectedObject() const {
+        return std::any_cast<const T&>(selectedObject_);
+    }
+
+private:
+    std::any selectedObject_;
+    std::function<void()> hideAction_;
+};
+
+}  // namespace Korvel::GamePlay::Dialog

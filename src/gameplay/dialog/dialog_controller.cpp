@@ -1,0 +1,42 @@
+// Opens and closes dialogs and locks touches to them.
+#include "gameplay/dialog/dialog_controller.h"
+
+#include <utility>
+
+#include "core/app/main.h"
+
+namespace Korvel::GamePlay::Dialog {
+
+void DialogController::Init() {
+    Hub().OnAdventureDetailHide.Subscribe(this, &DialogController::LockTouches);
+}
+
+void DialogController::ShowDialog(DialogViewType viewType, std::any dialogObject, std::function<void()> hideAction) {
+    DialogBase& dialog = *DialogViews.at(viewType);
+    HideView();
+    openDialog_ = viewType;
+    LockTouches();
+    try {
+        dialog.Show(std::move(dialogObject), std::move(hideAction));
+    } catch (...) {
+        // A dialog that could not be filled must not leave the screen locked.
+        HideView();
+        throw;
+    }
+    Hub().ShowDialog(viewType);
+}
+
+void DialogController::HideView(std::optional<DialogViewType> viewType) {
+    TouchController::Instance->ResetTouchException();
+    if (!openDialog_ || (viewType && viewType != openDialog_)) return;
+    DialogBase& dialog = *DialogViews.at(*std::exchange(openDialog_, std::nullopt));
+    dialog.GetObject().SetActive(false);
+    dialog.Closed();
+}
+
+void DialogController::LockTouches() const {
+    if (openDialog_)
+        TouchController::Instance->DisableAllTouchWithException({DialogViews.at(*openDialog_)->GetObject()});
+}
+
+}  // namespace Korvel::GamePlay::Dialog

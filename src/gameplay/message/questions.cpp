@@ -1,0 +1,50 @@
+// What a yes does.
+#include "gameplay/message/questions.h"
+
+#include <fmt/format.h>
+
+#include "core/app/main.h"
+#include "core/kit/farsi_text.h"
+
+namespace Korvel::GamePlay::Message {
+
+void QuestionBase::Init() {
+    MessageBase::Init();
+    YesButtonObject->OnAction.Subscribe(this, &QuestionBase::Yes);
+}
+
+void ProfileEditCancel::Init() {
+    QuestionBase::Init();
+    NoButtonObject->OnAction.Subscribe(this, [this] { Hide(false); });
+}
+
+void Exit::Yes() {
+    Main::Instance->Exit();
+}
+
+void CountryLaunchConfirm::Fill() {
+    const DataObject::Country& country = *SelectedObject<CountryPtr>();
+    CountryNameTextMesh->SetText(Fa::ToFaString(
+        country.IsEvent() ? fmt::format("{} {}", Resources::FarsiText::Rooydad, country.Event->Name) : country.Name()));
+}
+
+void CountryLaunchConfirm::Yes() {
+    const CountryPtr country = SelectedObject<CountryPtr>();
+    PlayerUpdate journey{.countryId = country->Id};
+    if (country->IsEvent()) journey.eventId = country->Event->EventId;
+    Game().Exit();
+    Game().UpdatePlayer(journey);
+    Main::Instance->LaunchCountry();
+}
+
+void Confirm::Fill() {
+    TextValueTextMesh->SetText(Fa::ToFaString(SelectedObject<DataObject::ConfirmMessage>().TextValue));
+}
+
+void Confirm::Yes() {
+    const auto action = SelectedObject<DataObject::ConfirmMessage>().Action;
+    action();
+    Hide(true);
+}
+
+}  // namespace Korvel::GamePlay::Message

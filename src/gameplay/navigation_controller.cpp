@@ -1,0 +1,18 @@
+// The navigation bar's title and back button.
+#include "gameplay/navigation_controller.h"
+
+#include "core/kit/fa.h"
+#include "gameplay/view_controller.h"
+
+namespace Korvel::GamePlay::Navigation {
+
+void NavigationController::Init() {
+    BackButtonObject->OnAction.Subscribe(this, [] { Views().GoBack(); });
+}
+
+void NavigationController::Fill(ViewType viewType) {
+    TitleTextMesh->SetText(Fa::ToFaString(EnumHelper::GetEnumDescription(viewType)));
+    BackButtonObject->SetEnabled(viewType != ViewType::Home);
+}
+
+}  // namespace Korvel::GamePlay::Navigation

@@ -1,0 +1,8 @@
+// Placeholder.
+#include "scenes/shell.h"
+
+namespace Korvel::Scenes {
+
+void AddAcquisitionDialogs(Shell&) {}
+
+}  // namespace Korvel::Scenes

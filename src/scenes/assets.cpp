@@ -1,0 +1,8 @@
+// Placeholder.
+#include "scenes/shell.h"
+
+namespace Korvel::Scenes {
+
+void AddAssets(Shell&) {}
+
+}  // namespace Korvel::Scenes

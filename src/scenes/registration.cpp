@@ -1,0 +1,8 @@
+// Placeholder.
+#include "scenes/shell.h"
+
+namespace Korvel::Scenes {
+
+void AddRegistration(Shell&) {}
+
+}  // namespace Korvel::Scenes

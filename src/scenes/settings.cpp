@@ -1,0 +1,8 @@
+// Placeholder.
+#include "scenes/shell.h"
+
+namespace Korvel::Scenes {
+
+void AddSettings(Shell&) {}
+
+}  // namespace Korvel::Scenes

@@ -1,0 +1,8 @@
+// Placeholder.
+#include "scenes/shell.h"
+
+namespace Korvel::Scenes {
+
+void AddTravel(Shell&) {}
+
+}  // namespace Korvel::Scenes
