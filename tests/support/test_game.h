@@ -16,6 +16,7 @@
 #include "savestore/data_controller.h"
 #include "support/catalogue.h"
 #include "support/test_environment.h"
+#include "support/world_file.h"
 
 namespace Testing {
 
@@ -58,11 +59,8 @@ public:
     // Makes the event known and puts tests/fixtures/event_world.sql, changed by the given SQL, on the device.
     void InstallEvent(const std::string& eventId, const std::string& changes = {}) {
         facade_->InsertPlayerEvent({.EventId = eventId});
-        const auto path = Korvel::EventFilePath(Korvel::EventFile::Data, eventId);
-        Platform::CreateFolder(path.parent_path());
-        Platform::Database(path, Platform::Database::Mode::Create)
-            .ExecuteScript("BEGIN;" + Platform::ReadFile(Fixture("../../assets/schemas/event_world.sql")) +
-                           Platform::ReadFile(Fixture("event_world.sql")) + changes + ";COMMIT");
+        Platform::WriteFile(Korvel::EventFilePath(Korvel::EventFile::Data, eventId),
+                            WorldFile("event_world.sql", changes));
         OpenWorld(eventId)->UpdatePlayer({.cash = 700, .level = 1, .goldCount = 40});
     }
 

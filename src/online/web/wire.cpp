@@ -19,14 +19,13 @@
 namespace Korvel::Server {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::json;
+// Keeps the order of its keys, but is too slow and too recursive to be given a stranger's text.
+using OrderedJson = nlohmann::ordered_json;
 
 // The envelope copies the character at one place of the Base64 text to another.
 constexpr std::size_t CopiedPosition = 7;
 constexpr std::size_t InsertPosition = 2;
-
-// The reader copies values as it goes, which takes stack for each level. No record comes near this.
-constexpr int MaxDepth = 32;
 
 #define KORVEL_VISIT(field) visit(#field, record.field);
 // Declares VisitFields(record, visit), which calls visit(key, field) for each field in the order of writing.
@@ -59,17 +58,17 @@ template <class Item>
 constexpr bool IsList<std::vector<Item>> = true;
 
 template <class Value>
-Json Write(const Value& value) {
+OrderedJson Write(const Value& value) {
     if constexpr (std::is_enum_v<Value>) {
         return static_cast<int>(value);
     } else if constexpr (std::integral<Value> || std::same_as<Value, std::string>) {
         return value;
     } else if constexpr (IsList<Value>) {
-        Json list = Json::array();
+        OrderedJson list = OrderedJson::array();
         for (const auto& item : value) list.push_back(Write(item));
         return list;
     } else {
-        Json object = Json::object();
+        OrderedJson object = OrderedJson::object();
         VisitFields(value, [&](const char* key, const auto& field) { object[key] = Write(field); });
         return object;
     }
@@ -110,13 +109,7 @@ void Read(const Json& json, const char* name, Value& value) {
 
 // The parser's message may be shown to the player, so it leaves out the text at fault.
 Json Parse(std::string_view text) {
-    Json json = Json::parse(
-        text,
-        [](int depth, Json::parse_event_t, Json&) {
-            if (depth > MaxDepth) throw std::runtime_error("JSON nested too deeply");
-            return true;
-        },
-        false);
+    Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded()) throw std::runtime_error("JSON parse error");
     return json;
 }
@@ -130,7 +123,7 @@ std::string Scramble(std::string text) {
 
 template <class Record>
 std::string ToJson(const Record& record) {
-    return Write(record).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return Write(record).dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
 }
 
 template <class Record>
