@@ -23,6 +23,8 @@ public:
     virtual void Hide();
     // Called after every closing, also by the back key or another screen.
     virtual void Closed() {}
+    // Whether the player is in the middle of something paid for, which a closing would forfeit.
+    virtual bool IsPaidActivityRunning() const { return false; }
 
 protected:
     virtual void FillViewItems() {}
