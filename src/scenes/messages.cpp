@@ -2,6 +2,7 @@
 #include "core/kit/farsi_text.h"
 #include "gameplay/message/notices.h"
 #include "gameplay/message/offers.h"
+#include "gameplay/message/pay_gold.h"
 #include "gameplay/message/questions.h"
 #include "scenes/shell.h"
 
@@ -107,14 +108,24 @@ Node Confirmation() {
                   {CentredText(message.TextValueTextMesh)});
 }
 
+Node GoldAmount(Handle<Engine::TextMesh>& count) {
+    return Chip({Picture("emoji/coin", 44), Text(count, Styles::Heading)}, Colors::PaleGold).Pad(24, 8).Centred();
+}
+
+Node Payment() {
+    const Node node;
+    auto& message = node.Add<PayGold>();
+    return Framed(node, {"emoji/magic-wand", "پرداخت با طلا"},
+                  {CentredText(message.TextValueTextMesh), GoldAmount(message.GoldCountTextMesh).Named("Price")},
+                  {Button("Pay", message.PayButtonObject, Looks::Gold, "پرداخت").Grow(1.4f), ReturnButton(message.ReturnButtonObject)});
+}
+
 template <class Offer>
 Node GoldOffer(const Wording& wording) {
     const Node node;
     auto& message = node.Add<Offer>();
-    const Node reward =
-        Chip({Picture("emoji/coin", 44), Text(message.GoldCountTextMesh, Styles::Heading)}, Colors::PaleGold);
     return Choice(node, wording, message.YesButtonObject, Looks::Green, "الان نه",
-                  {reward.Named("Reward").Pad(24, 8).Centred()});
+                  {GoldAmount(message.GoldCountTextMesh).Named("Reward")});
 }
 
 Node Rating(const Wording& wording) {
@@ -186,6 +197,7 @@ void AddMessages(Shell& shell) {
     shell.AddMessage(Type::KorvelNotification, Gift());
     shell.AddMessage(Type::InternetConnectionError, NoConnection());
     shell.AddMessage(Type::WebServiceResultError, ServerError());
+    shell.AddMessage(Type::PayGold, Payment());
     shell.AddMessage(Type::Exit, Leaving());
     shell.AddMessage(Type::Information, Explanations());
     shell.AddMessage(Type::CountryLaunchConfirm, Journey());

@@ -1,0 +1,138 @@
+// What the board does for an operation row: announcing its end, and handing over what the player has waited for.
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "core/app/audio_controller.h"
+#include "core/app/main.h"
+#include "core/kit/fa.h"
+#include "core/kit/farsi_text.h"
+#include "gameplay/game_play_controller.h"
+#include "gameplay/tasks/tasks.h"
+#include "gameplay/view_controller.h"
+#include "platform/environment.h"
+
+namespace Korvel::GamePlay {
+namespace {
+
+namespace FarsiText = Resources::FarsiText;
+using Item = DataObject::TaskListViewItem;
+using Notice = InternalNotificationType;
+
+// The ticker's entry for a finished operation.
+struct ReadyNotice {
+    TaskType Task;
+    Notice Type;
+    // "{0}" stands for the task's title. Without a text nothing is announced.
+    std::string_view Text;
+    bool IsRemovedByCollecting = true;
+};
+
+constexpr ReadyNotice ReadyNotices[] = {
+    {TaskType::PlayerEmployee, Notice::EmployeeOperation, FarsiText::EmployeeIsReadyFormat},
+    {TaskType::PlayerBusiness, Notice::BusinessOperation, FarsiText::BusinessIsReadyFormat},
+    {TaskType::PlayerEducation, Notice::EducationOperation, FarsiText::DoreTahsilieShomaBePayanResidehAst},
+    {TaskType::BankAccountRequest, Notice::BankAccountOperation, FarsiText::HesabebankiShomaAmadehShodehAst, false},
+    {TaskType::NationalCardRequest, Notice::NationalCardRequestOperation, FarsiText::KarteMeliShomaAmadehShodehAst},
+    {TaskType::BirthCertificateRequest, Notice::BirthCertificateRequestOperation, FarsiText::ShenasnamehShomaAmadehShodehAst},
+    {TaskType::ResidenceEstateRequest, Notice::ResidenceEstateRequestOperation, FarsiText::MahaleSokoonateJadidAmadehShodehAst},
+    {TaskType::PassportRequest, Notice::PassportRequestOperation, FarsiText::PassportShomaAmadehShodehAst},
+    {TaskType::PlayerAssets, Notice::PlayerAssetsOperation, {}},
+    {TaskType::CharitySupport, Notice::CharitySupport, "مدال حمایت از {0} آماده است", false},
+};
+
+const ReadyNotice* NoticeOf(const Item& item) {
+    const auto* notice = std::ranges::find(ReadyNotices, item.TaskType, &ReadyNotice::Task);
+    return notice == std::end(ReadyNotices) ? nullptr : notice;
+}
+
+// A residence, a bank account and a document have the id 0.
+int NoticeSourceOf(const Item& item) {
+    const auto support = As<DataObject::PlayerGoodGrade>(item.Source);
+    return support ? support->PlayerGoodGradeId : item.Id;
+}
+
+void MoveIn() {
+    Game().UpdatePlayer({.takeResidenceEstateId = Game().Player.TakeResidenceEstate->Id, .isTakeResidenceEstate = true});
+    const EsateType type = Game().Player.ResidenceEstate->Type;
+    Hub().TakeResidenceEstate(type == EsateType::Hotel      ? PlayerResidenceType::Hotel
+                              : type == EsateType::Maskooni ? PlayerResidenceType::Khaneh
+                                                            : PlayerResidenceType::MosaferKhooneh);
+}
+
+void Deliver(const DataObject::AssetsBase& asset) {
+    const Platform::DateTime requestTime = Platform::UtcNow().AddSeconds(-asset.OperationSecond());
+    Game().UpdatePlayerAsset(asset.Id, asset.AssetType, {.isTake = true, .takeRequestTime = requestTime});
+    Game().AddPlayerLevelProgressValue(asset.Price);
+}
+
+void AwardMedals(const DataObject::PlayerGoodGrade& support) {
+    Game().RemovePlayerGoodGrade(support.PlayerGoodGradeId);
+    Game().TakeGoodGrade(support.Charity->GoodGradeCount);
+}
+
+}  // namespace
+
+void Tasks::OfferFinish(OperationTaskListViewRow& row) {
+    Hub().TouchedTaskOperationComplete();
+    AskForGold(PayGoldMessageType::CompleteOperation, row, row.OperationTaskListViewItem()->GoldCount(),
+               FarsiText::InAmaliatRaHaminAlanTamamKonid);
+}
+
+void Tasks::OperationCompleted(TaskListViewRow& row, bool /*isAutoReset*/) {
+    const Item& item = *row.TaskListViewItem;
+    Hub().TaskOperationRowProgressCompleted();
+    if (item.TaskType == TaskType::PlayerEmployee) Hub().PlayerEmployeeOperationCompleted();
+
+    const ReadyNotice* notice = NoticeOf(item);
+    if (!notice || notice->Text.empty()) return;
+    // A document's unread "under way" entry has the same type and source, and would keep this one out.
+    if (!item.Source) Game().RemoveNotification(notice->Type, item.Id);
+    Notify(TaskCategory::Operation, notice->Type, NoticeSourceOf(item),
+           Fa::ToFaString(fmt::format(fmt::runtime(notice->Text), item.OriginalTitle)));
+}
+
+void Tasks::CollectOperation(TaskListViewRow& row) {
+    const Item& item = *row.TaskListViewItem;
+    row.PlayCollectParticle();
+    if (const ReadyNotice* notice = NoticeOf(item); notice && notice->IsRemovedByCollecting) {
+        Game().RemoveNotification(notice->Type, NoticeSourceOf(item));
+    }
+
+    switch (item.TaskType) {
+        case TaskType::PlayerEmployee:
+        case TaskType::PlayerBusiness: StartJob(item); break;
+        case TaskType::PlayerEducation: Game().UpdatePlayerEducation(item.Id, {.isTake = true}); break;
+        case TaskType::BankAccountRequest:
+            Game().UpdatePlayer({.takeBankAccountId = Game().Player.TakeBankAccount->BankAccountId, .isTakeBankAccount = true});
+            break;
+        case TaskType::NationalCardRequest: Game().UpdatePlayer({.hasNationalCard = true}); break;
+        case TaskType::BirthCertificateRequest: Game().UpdatePlayer({.hasBirthCertificate = true}); break;
+        case TaskType::PassportRequest: Game().UpdatePlayer({.hasPassport = true}); break;
+        case TaskType::ResidenceEstateRequest: MoveIn(); break;
+        case TaskType::PlayerAssets: Deliver(*As<DataObject::AssetsBase>(item.Source)); break;
+        case TaskType::CountryVisaRequest:
+            Game().SavePlayerCountry(item.Id, {.isSendVisaRequest = false, .hasVisa = true});
+            break;
+        case TaskType::CharitySupport: AwardMedals(*As<DataObject::PlayerGoodGrade>(item.Source)); break;
+    }
+    AudioController::Instance->PlayTakeOperationCompleted();
+    RefreshOperationTasks();
+}
+
+void Tasks::StartJob(const Item& item) {
+    const JobPtr job = As<DataObject::JobBase>(item.Source);
+    Game().UpdatePlayerJob(*job, {.isTake = true, .lastCalculateIncomeTime = Platform::UtcNow()});
+    Hub().MoveJobOperationToIncomeList();
+    RefreshIncomeTasks();
+    GamePlayController::Instance->RefreshPlayerBasicInfo();
+    Notify(TaskCategory::Income, IncomeNotificationType(item), 0,
+           Fa::ToFaString(fmt::format(FarsiText::EmployeeIsAddedInIncomeList, job->Name())), TaskItemRemoveType::Auto);
+    Hub().AddTaskItem(TaskCategory::Income);
+    Views().ShowGamePlayHomeWithIncomeTask();
+}
+
+}  // namespace Korvel::GamePlay
