@@ -117,7 +117,8 @@ Node Payment() {
     auto& message = node.Add<PayGold>();
     return Framed(node, {"emoji/magic-wand", "پرداخت با طلا"},
                   {CentredText(message.TextValueTextMesh), GoldAmount(message.GoldCountTextMesh).Named("Price")},
-                  {Button("Pay", message.PayButtonObject, Looks::Gold, "پرداخت").Grow(1.4f), ReturnButton(message.ReturnButtonObject)});
+                  {Button("Pay", message.PayButtonObject, Looks::Gold, "پرداخت").Grow(1.4f),
+                   ReturnButton(message.ReturnButtonObject)});
 }
 
 template <class Offer>

@@ -14,7 +14,9 @@ Node TimerOrCollect(GamePlay::TaskListViewRow& row, const Nodes& besideTimer) {
     const Nodes caption{Text(row.ProgressCompleteTitleTextMesh, Looks::Green.Style()).Grow()};
     return Stack({
         Row({TimerBar(row.ProgressObject).Grow()}).Holds(besideTimer).Gap(ButtonGap).Bind(row.ProgressPanelObject),
-        Button("Collect", row.ProgressCompleteButtonObject, Looks::Green, caption).Inactive().Bind(row.ProgressCompleteObject),
+        Button("Collect", row.ProgressCompleteButtonObject, Looks::Green, caption)
+            .Inactive()
+            .Bind(row.ProgressCompleteObject),
     });
 }
 
@@ -31,8 +33,11 @@ Node LevelUpButton(GamePlay::IncomeTaskListViewRow& row) {
     TextStyle price = Looks::Blue.Style();
     price.Size = 20;
     price.MaxLines = 2;
-    const Nodes caption{Picture("art/up", 22).Colored(Looks::Blue.Caption), Text(row.ExperienceLevelUpValueTextMesh, price).Grow()};
-    return Button("LevelUp", row.ExperienceLevelUpButtonObject, Looks::Blue, caption).Width(136).Height(Metrics::ButtonHeight);
+    const Nodes caption{Picture("art/up", 22).Colored(Looks::Blue.Caption),
+                        Text(row.ExperienceLevelUpValueTextMesh, price).Grow()};
+    return Button("LevelUp", row.ExperienceLevelUpButtonObject, Looks::Blue, caption)
+        .Width(136)
+        .Height(Metrics::ButtonHeight);
 }
 
 Node IncomeRow(const Effect& coins, const Effect& stars) {
@@ -45,21 +50,27 @@ Node IncomeRow(const Effect& coins, const Effect& stars) {
         Row({
             Tile().Bind(row.IconSpriteRenderer),
             Column({
-                Row({
-                    Column({
-                        Text(row.TitleTextMesh, Styles::Title).Named("Title").Lines(2),
-                        Text(row.IncomeValueTextMesh, Styles::Money).Named("Income"),
-                    }).Gap(0).Grow(),
-                    ExperienceButton(row).AtBottom(),
-                }),
-                ProgressBar(row.ExperienceProgressObject, Colors::Blue).Height(10),
-            }).Gap(4).Grow(),
+                       Row({
+                           Column({
+                                      Text(row.TitleTextMesh, Styles::Title).Named("Title").Lines(2),
+                                      Text(row.IncomeValueTextMesh, Styles::Money).Named("Income"),
+                                  })
+                               .Gap(0)
+                               .Grow(),
+                           ExperienceButton(row).AtBottom(),
+                       }),
+                       ProgressBar(row.ExperienceProgressObject, Colors::Blue).Height(10),
+                   })
+                .Gap(4)
+                .Grow(),
         }),
         Row({
-            TimerOrCollect(row, {}).Grow(),
-            LevelUpButton(row),
-            IconButton("Accountant", row.AccountantsButtonObject, Looks::Gold, "emoji/abacus").Holds({hired.Bind(row.HasAccountantObject)}),
-        }).Gap(ButtonGap),
+                TimerOrCollect(row, {}).Grow(),
+                LevelUpButton(row),
+                IconButton("Accountant", row.AccountantsButtonObject, Looks::Gold, "emoji/abacus")
+                    .Holds({hired.Bind(row.HasAccountantObject)}),
+            })
+            .Gap(ButtonGap),
     });
 }
 
@@ -71,12 +82,17 @@ Node OperationRow(const Effect& confetti) {
     return card.Gap(12).Holds({
         Row({
             Tile().Bind(row.IconSpriteRenderer),
-            Column({Text(row.TypeTextMesh, Styles::Note), Text(row.TitleTextMesh, Styles::Title).Named("Title").Lines(2)}).Gap(0).Grow(),
+            Column(
+                {Text(row.TypeTextMesh, Styles::Note), Text(row.TitleTextMesh, Styles::Title).Named("Title").Lines(2)})
+                .Gap(0)
+                .Grow(),
         }),
-        TimerOrCollect(row, {
-            Button("MiniGame", row.ProgressOperationButtonObject, Looks::Plain, plays).Width(96),
-            GoldButton("Finish", row.CompleteOperationButtonObject, {}, row.GoldCountTextMesh).Width(116),
-        }),
+        TimerOrCollect(
+            row,
+            {
+                Button("MiniGame", row.ProgressOperationButtonObject, Looks::Plain, plays).Width(96),
+                GoldButton("Finish", row.CompleteOperationButtonObject, {}, row.GoldCountTextMesh).Width(116),
+            }),
     });
 }
 
@@ -107,10 +123,17 @@ Node TaskBoard(Shell& shell) {
     };
     const Node noIncomes = EmptyNote("emoji/money-bag", "هنوز درآمدی نداری\nیک شغل انتخاب کن تا پول دربیاوری");
     const Node noOperations = EmptyNote("emoji/hourglass-done", "الان هیچ عملیاتی در حال انجام نیست");
-    const Node tabs = Tabs(board.TabObject, {
-        {"Incomes", "درآمدها", TaskList(board.IncomesTaskListViewObject, IncomeRow(coins, stars), noIncomes), {UnReadBadge(board.IncomesUnRead)}},
-        {"Operations", "عملیات", TaskList(board.OperationsTaskListViewObject, OperationRow(confetti), noOperations), {UnReadBadge(board.OperationsUnRead)}},
-    });
+    const Node tabs =
+        Tabs(board.TabObject, {
+                                  {"Incomes",
+                                   "درآمدها",
+                                   TaskList(board.IncomesTaskListViewObject, IncomeRow(coins, stars), noIncomes),
+                                   {UnReadBadge(board.IncomesUnRead)}},
+                                  {"Operations",
+                                   "عملیات",
+                                   TaskList(board.OperationsTaskListViewObject, OperationRow(confetti), noOperations),
+                                   {UnReadBadge(board.OperationsUnRead)}},
+                              });
     return tabs.Named("Tasks").Holds(effects);
 }
 

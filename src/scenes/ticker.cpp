@@ -52,11 +52,25 @@ void AddTicker(Shell& shell) {
     const Node sign = Picture("art/up", 26).Colored(Colors::NightMuted).Bind(arrow);
     const Node count = Badge(ticker.UnReadCountTextMesh).Bind(ticker.UnReadObject);
 
-    bar.AsRow().Gap(0).Height(BarHeight).Pad({.Right = Metrics::Margin}).Fill(Colors::Night).Holds({
-        Picture("emoji/bell", 36),
-        Stack({Stack({Label("پیغام ها", Styles::Title).Colored(Colors::NightMuted)}).Pad(16, 0).Bind(title), lifted}).Height(BarHeight).Grow(),
-        Pressable("Open", ticker.OpenButtonObject, Row({count, sign}).Gap(10).Justify(Align::End).Pad({.Left = Metrics::Margin}).Width(104).Height(BarHeight)),
-    });
+    bar.AsRow()
+        .Gap(0)
+        .Height(BarHeight)
+        .Pad({.Right = Metrics::Margin})
+        .Fill(Colors::Night)
+        .Holds({
+            Picture("emoji/bell", 36),
+            Stack(
+                {Stack({Label("پیغام ها", Styles::Title).Colored(Colors::NightMuted)}).Pad(16, 0).Bind(title), lifted})
+                .Height(BarHeight)
+                .Grow(),
+            Pressable("Open", ticker.OpenButtonObject,
+                      Row({count, sign})
+                          .Gap(10)
+                          .Justify(Align::End)
+                          .Pad({.Left = Metrics::Margin})
+                          .Width(104)
+                          .Height(BarHeight)),
+        });
     ShowsAndHides(panel, [=, line = Part(*lifted)](float open) {
         line->SetOffset({0, -BarHeight * open});
         ground->SetOpacity(open);

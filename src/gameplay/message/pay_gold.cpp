@@ -70,10 +70,18 @@ void PayGold::Pay() {
         return;
     }
     switch (offer.Type) {
-        case PayGoldMessageType::CompleteOperation: FinishOperation(offer); break;
-        case PayGoldMessageType::AutoCalculateIncome: HireAccountant(offer); break;
-        case PayGoldMessageType::BuyCountry: BuyCountry(offer); break;
-        case PayGoldMessageType::EducationQuizPass: PassQuiz(offer); break;
+        case PayGoldMessageType::CompleteOperation:
+            FinishOperation(offer);
+            break;
+        case PayGoldMessageType::AutoCalculateIncome:
+            HireAccountant(offer);
+            break;
+        case PayGoldMessageType::BuyCountry:
+            BuyCountry(offer);
+            break;
+        case PayGoldMessageType::EducationQuizPass:
+            PassQuiz(offer);
+            break;
     }
     Hide(true);
 }

@@ -40,7 +40,8 @@ void CheckEqual(AchievementType type, const std::vector<Goal>& goals, Goal value
 }
 
 void CompleteLevel(AchievementType type, int number) {
-    AchievementController::CheckCompletedAchievement(type, [number](const AchievementLevel& level) { return level.Level == number; });
+    AchievementController::CheckCompletedAchievement(
+        type, [number](const AchievementLevel& level) { return level.Level == number; });
 }
 
 void CheckEducation(const EducationPtr& taken) {
@@ -62,18 +63,18 @@ void AchievementController::Init() {
     hub.OnPlayerTakeJob.Subscribe(this, [] {
         CheckAtLeast(AchievementType::TakeJob, Goals().TakeJobLevels, std::ssize(Game().GetAllPlayerJobs({})));
     });
-    hub.OnPlayerTakeIncome.Subscribe(this, [](std::int64_t income) {
-        CheckAtLeast(AchievementType::TakeIncome, Goals().TakeIncomeLevels, income);
-    });
-    hub.OnPlayerLevelUp.Subscribe(this, [](int level) {
-        CheckAtLeast(AchievementType::LevelUp, Goals().PlayerLevelLevels, level);
-    });
+    hub.OnPlayerTakeIncome.Subscribe(
+        this, [](std::int64_t income) { CheckAtLeast(AchievementType::TakeIncome, Goals().TakeIncomeLevels, income); });
+    hub.OnPlayerLevelUp.Subscribe(
+        this, [](int level) { CheckAtLeast(AchievementType::LevelUp, Goals().PlayerLevelLevels, level); });
     hub.OnPlayerCashSafeCapacityIsFull.Subscribe(this, [](std::int64_t capacity) {
         CheckAtLeast(AchievementType::CashSafeCapacityIsFull, Goals().CashSafeCapacityLevels, capacity);
     });
-    hub.OnPayGold.Subscribe(this, [](int gold) { CheckAtLeast(AchievementType::PayGold, Goals().PayGoldLevels, gold); });
+    hub.OnPayGold.Subscribe(this,
+                            [](int gold) { CheckAtLeast(AchievementType::PayGold, Goals().PayGoldLevels, gold); });
     hub.OnAutoCalculateIncome.Subscribe(this, [] {
-        const auto count = std::ranges::count_if(Game().GetAllPlayerJobs({}), &DataObject::JobBase::IsAutoCalculateIncome);
+        const auto count =
+            std::ranges::count_if(Game().GetAllPlayerJobs({}), &DataObject::JobBase::IsAutoCalculateIncome);
         CheckAtLeast(AchievementType::AutoCalculateIncome, Goals().JobHasAutoCalculateIncomeCountLevels, count);
     });
     hub.OnTakePlayerResidence.Subscribe(this, [](PlayerResidenceType residence) {
@@ -84,7 +85,8 @@ void AchievementController::Init() {
     });
     hub.OnTakeEducationDegree.Subscribe(this, &CheckEducation);
     hub.OnBuyAssets.Subscribe(this, [](AssetType type, int id) {
-        Check(AchievementType::BuyAssets, Goals().BuyAssetsLevels, [&](const auto& goal) { return goal.Type == type && goal.Id == id; });
+        Check(AchievementType::BuyAssets, Goals().BuyAssetsLevels,
+              [&](const auto& goal) { return goal.Type == type && goal.Id == id; });
     });
     Game().OnAchievementLevelReached.Subscribe(this, &CompleteLevel);
 }

@@ -93,7 +93,9 @@ bool Notification::HasNotification() const {
 void Notification::FollowLatest() {
     if (HasHadItsTime()) RemoveCurrentIfAuto();
     const auto passing = std::ranges::find_if(Queue(), IsAuto);
-    const InternalNotificationPtr& latest = passing != Queue().end() ? *passing : Queue().empty() ? placeholder_ : Queue().back();
+    const InternalNotificationPtr& latest = passing != Queue().end() ? *passing
+                                            : Queue().empty()        ? placeholder_
+                                                                     : Queue().back();
     if (latest != current_) SetCurrent(latest);
 }
 

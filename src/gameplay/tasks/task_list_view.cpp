@@ -33,7 +33,8 @@ void TaskListView::Fill(const std::vector<Item>& items) {
         auto& row = dynamic_cast<Row&>(AddRow(TemplateTaskListViewItem));
         row.Index = static_cast<int>(taskListViewRowObjects_.size());
         taskListViewRowObjects_.emplace_back(row);
-        row.OnProgressCompleted.Subscribe(this, [this, &row](bool isAutoReset) { OnRowProgressCompleted(row, isAutoReset); });
+        row.OnProgressCompleted.Subscribe(this,
+                                          [this, &row](bool isAutoReset) { OnRowProgressCompleted(row, isAutoReset); });
         row.OnProgressCompleteTouched.Subscribe(this, [this, &row] { OnRowProgressCompleteTouched(row); });
         Forward(row);
         row.Fill(item);

@@ -11,7 +11,8 @@ namespace {
 
 // An item's id is unique only within its kind of business or asset, and a charity may be supported twice at once.
 int Variant(const DataObject::TaskListViewItem& item) {
-    if (const auto business = As<DataObject::BusinessBase>(item.Source)) return static_cast<int>(business->BusinessType);
+    if (const auto business = As<DataObject::BusinessBase>(item.Source))
+        return static_cast<int>(business->BusinessType);
     if (const auto asset = As<DataObject::AssetsBase>(item.Source)) return static_cast<int>(asset->AssetType);
     if (const auto support = As<DataObject::PlayerGoodGrade>(item.Source)) return support->PlayerGoodGradeId;
     return 0;

@@ -41,8 +41,8 @@ void Tasks::Init() {
     operations.OnRowProgressCompleted.Subscribe(this, &Tasks::OperationCompleted);
     operations.OnRowProgressCompleteTouched.Subscribe(this, &Tasks::CollectOperation);
     operations.OnRowCompleteOperationTouched.Subscribe(this, &Tasks::OfferFinish);
-    operations.OnRowProgressTouched.Subscribe(
-        this, [](OperationTaskListViewRow& row) { Views().ShowMiniGameDialog(row); });
+    operations.OnRowProgressTouched.Subscribe(this,
+                                              [](OperationTaskListViewRow& row) { Views().ShowMiniGameDialog(row); });
     operations.OnTouched.Subscribe(this, [this] { OperationsUnRead.BadgeObject->SetActive(false); });
 
     Hub().OnAddTaskItem.Subscribe(this, &Tasks::AddTaskItem);
@@ -131,7 +131,8 @@ void Tasks::Notify(TaskCategory tab, InternalNotificationType type, int sourceId
     notification.RemoveType = removeType;
     notification.Text = std::move(text);
     notification.Action = [tab] {
-        tab == TaskCategory::Income ? Views().ShowGamePlayHomeWithIncomeTask() : Views().ShowGamePlayHomeWithOperationTask();
+        tab == TaskCategory::Income ? Views().ShowGamePlayHomeWithIncomeTask()
+                                    : Views().ShowGamePlayHomeWithOperationTask();
     };
     Game().AddNotification(notification);
 }

@@ -37,8 +37,10 @@ constexpr ReadyNotice ReadyNotices[] = {
     {TaskType::PlayerEducation, Notice::EducationOperation, FarsiText::DoreTahsilieShomaBePayanResidehAst},
     {TaskType::BankAccountRequest, Notice::BankAccountOperation, FarsiText::HesabebankiShomaAmadehShodehAst, false},
     {TaskType::NationalCardRequest, Notice::NationalCardRequestOperation, FarsiText::KarteMeliShomaAmadehShodehAst},
-    {TaskType::BirthCertificateRequest, Notice::BirthCertificateRequestOperation, FarsiText::ShenasnamehShomaAmadehShodehAst},
-    {TaskType::ResidenceEstateRequest, Notice::ResidenceEstateRequestOperation, FarsiText::MahaleSokoonateJadidAmadehShodehAst},
+    {TaskType::BirthCertificateRequest, Notice::BirthCertificateRequestOperation,
+     FarsiText::ShenasnamehShomaAmadehShodehAst},
+    {TaskType::ResidenceEstateRequest, Notice::ResidenceEstateRequestOperation,
+     FarsiText::MahaleSokoonateJadidAmadehShodehAst},
     {TaskType::PassportRequest, Notice::PassportRequestOperation, FarsiText::PassportShomaAmadehShodehAst},
     {TaskType::PlayerAssets, Notice::PlayerAssetsOperation, {}},
     {TaskType::CharitySupport, Notice::CharitySupport, "مدال حمایت از {0} آماده است", false},
@@ -56,7 +58,8 @@ int NoticeSourceOf(const Item& item) {
 }
 
 void MoveIn() {
-    Game().UpdatePlayer({.takeResidenceEstateId = Game().Player.TakeResidenceEstate->Id, .isTakeResidenceEstate = true});
+    Game().UpdatePlayer(
+        {.takeResidenceEstateId = Game().Player.TakeResidenceEstate->Id, .isTakeResidenceEstate = true});
     const EsateType type = Game().Player.ResidenceEstate->Type;
     Hub().TakeResidenceEstate(type == EsateType::Hotel      ? PlayerResidenceType::Hotel
                               : type == EsateType::Maskooni ? PlayerResidenceType::Khaneh
@@ -104,20 +107,37 @@ void Tasks::CollectOperation(TaskListViewRow& row) {
 
     switch (item.TaskType) {
         case TaskType::PlayerEmployee:
-        case TaskType::PlayerBusiness: StartJob(item); break;
-        case TaskType::PlayerEducation: Game().UpdatePlayerEducation(item.Id, {.isTake = true}); break;
-        case TaskType::BankAccountRequest:
-            Game().UpdatePlayer({.takeBankAccountId = Game().Player.TakeBankAccount->BankAccountId, .isTakeBankAccount = true});
+        case TaskType::PlayerBusiness:
+            StartJob(item);
             break;
-        case TaskType::NationalCardRequest: Game().UpdatePlayer({.hasNationalCard = true}); break;
-        case TaskType::BirthCertificateRequest: Game().UpdatePlayer({.hasBirthCertificate = true}); break;
-        case TaskType::PassportRequest: Game().UpdatePlayer({.hasPassport = true}); break;
-        case TaskType::ResidenceEstateRequest: MoveIn(); break;
-        case TaskType::PlayerAssets: Deliver(*As<DataObject::AssetsBase>(item.Source)); break;
+        case TaskType::PlayerEducation:
+            Game().UpdatePlayerEducation(item.Id, {.isTake = true});
+            break;
+        case TaskType::BankAccountRequest:
+            Game().UpdatePlayer(
+                {.takeBankAccountId = Game().Player.TakeBankAccount->BankAccountId, .isTakeBankAccount = true});
+            break;
+        case TaskType::NationalCardRequest:
+            Game().UpdatePlayer({.hasNationalCard = true});
+            break;
+        case TaskType::BirthCertificateRequest:
+            Game().UpdatePlayer({.hasBirthCertificate = true});
+            break;
+        case TaskType::PassportRequest:
+            Game().UpdatePlayer({.hasPassport = true});
+            break;
+        case TaskType::ResidenceEstateRequest:
+            MoveIn();
+            break;
+        case TaskType::PlayerAssets:
+            Deliver(*As<DataObject::AssetsBase>(item.Source));
+            break;
         case TaskType::CountryVisaRequest:
             Game().SavePlayerCountry(item.Id, {.isSendVisaRequest = false, .hasVisa = true});
             break;
-        case TaskType::CharitySupport: AwardMedals(*As<DataObject::PlayerGoodGrade>(item.Source)); break;
+        case TaskType::CharitySupport:
+            AwardMedals(*As<DataObject::PlayerGoodGrade>(item.Source));
+            break;
     }
     AudioController::Instance->PlayTakeOperationCompleted();
     RefreshOperationTasks();
