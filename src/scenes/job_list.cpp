@@ -1,8 +1,18 @@
-// Placeholder.
+// The look of the job page.
 #include "scenes/shell.h"
+#include "screens/jobs/job_lists.h"
 
 namespace Korvel::Scenes {
 
-void AddJobList(Shell&) {}
+void AddJobList(Shell& shell) {
+    const Node view("EmployeeList");
+    auto& list = view.Add<GamePlay::EmployeeList>();
+    shell.AddView(GamePlayViewType::EmployeeList,
+                  view.Holds({Page({
+                      PageHeader(list.BackButtonObject, Label("شغل ها", Styles::Heading)),
+                      ListView("Jobs", list.JobDataListViewObject, ListRow(),
+                               {EmptyNote("emoji/briefcase", "اینجا فعلا شغلی پیدا نمی شود")}),
+                  })}));
+}
 
 }  // namespace Korvel::Scenes

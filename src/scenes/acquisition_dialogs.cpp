@@ -1,8 +1,0 @@
-// Placeholder.
-#include "scenes/shell.h"
-
-namespace Korvel::Scenes {
-
-void AddAcquisitionDialogs(Shell&) {}
-
-}  // namespace Korvel::Scenes
