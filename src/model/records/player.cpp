@@ -62,14 +62,7 @@ std::int64_t Player::TotalAssetsPrice() const {
 }
 
 std::string Player::AvatarSprite() const {
-    const auto& avatars = CurrentDesignerValues().PlayerAvatarSprites;
-    const int defaultId = GenderType == ::Korvel::GenderType::Female ? PlayerDefaults().DefaultWemenAvatarId
-                                                                     : PlayerDefaults().DefaultMenAvatarId;
-    for (const int id : {AvatarId, defaultId}) {
-        const auto avatar = std::ranges::find(avatars, id, &EditorDataObject::PlayerAvatarSprite::Id);
-        if (avatar != avatars.end()) return avatar->AvatarSprite;
-    }
-    return {};
+    return CurrentDesignerValues().GetAvatar(GenderType, AvatarId).AvatarSprite;
 }
 
 int Player::BirthCertificateOperationPeriod() const {

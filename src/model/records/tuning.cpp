@@ -1,6 +1,8 @@
 // The designer's tuning constants, and how records reach those of the loaded catalogue.
 #include "model/records/tuning.h"
 
+#include <algorithm>
+
 #include "model/records/current_scope.h"
 #include "model/records/periods.h"
 
@@ -13,6 +15,16 @@ int EditorDataObject::Player::NationalCardRequestDurationSecond() const {
 int EditorDataObject::Player::GetStartProgressValueSecond(Platform::DateTime requestTime,
                                                           int requestDurationMonth) const {
     return Periods::Progress(requestTime, Periods::ToSeconds(requestDurationMonth));
+}
+
+EditorDataObject::PlayerAvatarSprite EditorDataObject::DesignerValues::GetAvatar(GenderType gender,
+                                                                                 std::optional<int> id) const {
+    const int defaultId = Player.DefaultAvatarId(gender);
+    for (const int wanted : {id.value_or(defaultId), defaultId}) {
+        const auto avatar = std::ranges::find(PlayerAvatarSprites, wanted, &PlayerAvatarSprite::Id);
+        if (avatar != PlayerAvatarSprites.end()) return *avatar;
+    }
+    return {.Id = defaultId, .GenderType = gender};
 }
 
 const EditorDataObject::DesignerValues& CurrentDesignerValues() {

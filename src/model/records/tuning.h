@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,9 @@ struct Player {
     int PassportRequestLevelRequirement = 10;
     int LevelFactor = 500;
 
+    int DefaultAvatarId(GenderType gender) const {
+        return gender == GenderType::Female ? DefaultWemenAvatarId : DefaultMenAvatarId;
+    }
     int NationalCardRequestDurationSecond() const;
     // The seconds that a document's request has run, at most its whole length.
     int GetStartProgressValueSecond(Platform::DateTime requestTime, int requestDurationMonth) const;
@@ -102,6 +106,9 @@ struct DesignerValues {
     EditorDataObject::Korvel Korvel;
     EditorDataObject::Player Player;
     std::vector<PlayerAvatarSprite> PlayerAvatarSprites;
+
+    // The avatar with that id, else the gender's default one, else one with no picture.
+    PlayerAvatarSprite GetAvatar(GenderType gender, std::optional<int> id = {}) const;
 };
 
 }  // namespace EditorDataObject

@@ -123,6 +123,14 @@ Node Stepper(std::string name, ButtonHandle& up, const Node& value, ButtonHandle
                   IconButton("Down", down, Looks::Blue, "art/down"));
 }
 
+Node Spinner(std::string name, ButtonHandle& up, const Node& value, ButtonHandle& down) {
+    const auto arrow = [](std::string arrowName, ButtonHandle& field, std::string sign) {
+        return Button(std::move(arrowName), field, Looks::Plain, {Picture(std::move(sign), 28).Colored(Colors::Ink)})
+            .Height(Metrics::TouchSize);
+    };
+    return Arrows(std::move(name), arrow("Up", up, "art/up"), value, arrow("Down", down, "art/down")).AsColumn().Gap(2);
+}
+
 Node Tabs(Handle<GamePlay::Tab>& field, const std::vector<TabPage>& pages) {
     const Node tabs = Column();
     field = tabs.Add<GamePlay::Tab>();

@@ -58,6 +58,8 @@ Node DressButton(const Node& node, const ButtonLook& look, const Nodes& caption)
 // A value between two arrows: "Next" on the right and "Previous" on the left, or "Up" and "Down". Holding repeats.
 Node Picker(std::string name, ButtonHandle& right, Handle<Engine::TextMesh>& value, ButtonHandle& left);
 Node Stepper(std::string name, ButtonHandle& up, const Node& value, ButtonHandle& down);
+// A compact stepper with its arrows above and below.
+Node Spinner(std::string name, ButtonHandle& up, const Node& value, ButtonHandle& down);
 
 struct TabPage {
     // Names the header "<Name>Tab" and the content "<Name>".
@@ -78,6 +80,7 @@ struct RadioChoice {
 // A column of choices; AsRow lays them side by side.
 Node RadioGroup(std::string name, Handle<RadioButton>& field, const std::vector<RadioChoice>& choices);
 
+inline constexpr int NicknameMaxLength = 20;
 Node TextField(std::string name, Handle<KorvelTextField>& field, std::string_view placeholder, int maxLength = 25);
 
 }  // namespace Korvel::Scenes

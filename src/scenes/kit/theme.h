@@ -46,6 +46,7 @@ namespace Styles {
 using Engine::FontWeight;
 using Engine::TextStyle;
 
+inline constexpr TextStyle Logo{.Size = 76, .Weight = FontWeight::Bold, .Color = Colors::Gold};
 inline constexpr TextStyle Display{.Size = 44, .Weight = FontWeight::Bold, .Color = Colors::Ink, .MinSize = 26};
 inline constexpr TextStyle Heading{.Size = 30, .Weight = FontWeight::Bold, .Color = Colors::Ink, .MinSize = 20};
 inline constexpr TextStyle Title{.Size = 25, .Weight = FontWeight::Bold, .Color = Colors::Ink};

@@ -29,6 +29,20 @@ Node Tile(std::string picture, float size) {
     return Stack({Picture(std::move(picture), size * 0.72f)}).Size(size).Fill(Colors::Mist, Metrics::Corner);
 }
 
+Node Portrait(std::string picture, float size) {
+    return Stack({Picture(std::move(picture), size * 0.76f)}).Size(size).Fill(Colors::Mist, Metrics::Round);
+}
+
+Node ChosenFrame() {
+    const Node tick = Stack({Picture("art/check", 20)}).Size(34).Fill(Colors::Blue, Metrics::Round);
+    return Stack({tick.AtRight().AtTop()})
+        .Named("Chosen")
+        .Floating()
+        .Pad(10)
+        .Outline(Colors::Blue, Metrics::CardCorner, 4)
+        .Inactive();
+}
+
 Node OnCard(const Node& node) {
     constexpr float shadow = 4;
     node.Add<Panel>(

@@ -22,6 +22,10 @@ Node Text(Handle<Engine::TextMesh>& field, const TextStyle& style = Styles::Body
 Node Picture(std::string name, float size);
 // A picture on a pale rounded square.
 Node Tile(std::string picture = {}, float size = 76);
+// A face on a pale disc.
+Node Portrait(std::string picture, float size);
+// The frame and tick that lie over the chosen card. It starts inactive.
+Node ChosenFrame();
 
 // A white rounded column.
 Node Card(const Nodes& children = {});
