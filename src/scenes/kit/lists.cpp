@@ -37,7 +37,8 @@ Node ListView(std::string name, Handle<GamePlay::DataListView>& field, const Nod
 }
 
 Node ListRow(RowEnd end) {
-    const Node node = OnCard(Row()).Touchable().Pad(16);
+    const Node node = OnCard(Row()).Pad(16);
+    if (end != RowEnd::None) node.Touchable();
     auto& row = node.Add<GamePlay::DataListViewItem>();
     const Node open = Stack().Bind(row.LevelPercentObject);
     if (end == RowEnd::LevelPercent) {
@@ -45,7 +46,7 @@ Node ListRow(RowEnd end) {
             Text(row.LevelPercentValueTextMesh, Styles::Title).Colored(Colors::Blue).TextCentred(),
             Picture("emoji/locked", 40).Named("Locked").Bind(row.LevelPercentLockObject),
         });
-    } else {
+    } else if (end == RowEnd::Arrow) {
         open.Holds({Picture("art/left", 28).Colored(Colors::Line)});
     }
     return node.Holds({

@@ -19,7 +19,8 @@ Node ScrollArea(const Nodes& children);
 Node ListView(std::string name, Handle<GamePlay::DataListView>& field, const Node& row, const Nodes& empty = {});
 
 // What a card row shows at its left while its thing is neither held nor on its way.
-enum class RowEnd { Arrow, LevelPercent };
+// A row that ends in nothing leads nowhere and takes no touches.
+enum class RowEnd { Arrow, LevelPercent, None };
 // A card with a picture, a title, a description, a green value and the marks for held and on its way.
 Node ListRow(RowEnd end = RowEnd::Arrow);
 // A small picture and a title, for a short list inside a card.

@@ -1,8 +1,0 @@
-// Placeholder.
-#include "scenes/shell.h"
-
-namespace Korvel::Scenes {
-
-void AddAssets(Shell&) {}
-
-}  // namespace Korvel::Scenes

@@ -1,0 +1,52 @@
+// Builds the levels of a browse view.
+#include "scenes/browse/frame.h"
+
+namespace Korvel::Scenes {
+namespace {
+
+Node KindTile() {
+    const Node node = OnCard(Column()).Touchable().Gap(8).Pad(10, 16).MinHeight(168).Justify(Align::Centre);
+    auto& tile = node.Add<GamePlay::DataListViewItem>();
+    return node.Holds({
+        Picture({}, 88).Bind(tile.IconSpriteRenderer),
+        Text(tile.TitleTextMesh, Styles::Title).Lines(2).TextCentred(),
+    });
+}
+
+}  // namespace
+
+Node BrowsePage(GamePlay::BrowseView& view, const Nodes& levels) {
+    return Page({
+        PageHeader(view.NavigationReturnKorvelButtonObject, Text(view.NavigationTitleTextMesh, Styles::Title)),
+        Stack(levels).Grow(),
+    });
+}
+
+Node TopLevel(GamePlay::BrowseView& view, const TopLevelLook& look) {
+    Nodes parts{
+        KindGrid("Kinds", view.ParentDataListViewObject, look.Columns),
+        Row({Label(look.MyTitle, Styles::Title), Node().Height(2).Fill(Colors::Sand).Grow()}).Pad(6, 4),
+    };
+    parts.insert(parts.end(), look.Summary.begin(), look.Summary.end());
+    parts.push_back(ListView("Mine", view.MyDataListViewObject, ListRow(RowEnd::None),
+                             {EmptyNote(view.ParentPictures.Default, look.NoneText).Pad(40, 12)})
+                        .Grow(0));
+    return ScrollArea(parts);
+}
+
+Node KindGrid(std::string name, Handle<GamePlay::DataListView>& field, int columns) {
+    const Node list = ListView(std::move(name), field, KindTile()).Grow(0);
+    Engine::Layout& layout = field->RowsObject->EditLayout();
+    layout.Flow = Engine::Flow::Grid;
+    layout.Columns = columns;
+    return list;
+}
+
+Node EntryList(std::string name, Handle<GamePlay::DataListView>& field, RowEnd end) {
+    return ListView(std::move(name), field, ListRow(end),
+                    {EmptyNote("emoji/magnifying-glass-tilted-left",
+                               "اینجا از این نوع چیزی پیدا نمی‌شود.")})
+        .Inactive();
+}
+
+}  // namespace Korvel::Scenes

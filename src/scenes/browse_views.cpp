@@ -1,8 +1,0 @@
-// Placeholder.
-#include "scenes/shell.h"
-
-namespace Korvel::Scenes {
-
-void AddBrowseViews(Shell&) {}
-
-}  // namespace Korvel::Scenes
