@@ -34,12 +34,13 @@ public:
         }
     }
 
-    float ContentWidth() const {
+    float ContentWidth(float (LayoutBox::*widthOf)()) const {
         float sum = 0;
         float widest = 0;
         for (Object* child : flowing_) {
-            sum += child->Box().NaturalWidth();
-            widest = std::max(widest, child->Box().NaturalWidth());
+            const float width = (child->Box().*widthOf)();
+            sum += width;
+            widest = std::max(widest, width);
         }
         if (layout_.Flow == Flow::Row) return sum + Gaps(flowing_.size());
         if (layout_.Flow == Flow::Grid) return widest * static_cast<float>(layout_.Columns) + Gaps(layout_.Columns);
@@ -94,26 +95,27 @@ private:
         return std::min(room, child.Box().NaturalWidth());
     }
 
-    // Growing children share what the others leave. When room is short, those without a fixed width give way.
+    // Growing children share what the others leave. When room is short, the others give what their texts can spare.
     std::vector<float> RowWidths(float width) const {
-        float room = width - Gaps(flowing_.size());
-        float natural = 0;
+        const auto grows = [](Object* child) { return child->GetLayout().Grow > 0 && !child->GetLayout().Width; };
+        float spare = width - Gaps(flowing_.size());
         float grow = 0;
         for (Object* child : flowing_) {
-            const Layout& layout = child->GetLayout();
-            room -= layout.Width.value_or(layout.Grow > 0 ? layout.MinWidth : 0);
-            if (layout.Width) continue;
-            grow += layout.Grow;
-            if (layout.Grow == 0) natural += child->Box().NaturalWidth();
+            spare -= grows(child) ? child->GetLayout().MinWidth : child->Box().NaturalWidth();
+            if (grows(child)) grow += child->GetLayout().Grow;
         }
-        const float squeeze = natural > room && natural > 0 ? std::max(0.0f, room) / natural : 1;
-        const float spare = std::max(0.0f, room - natural);
+        const auto slack = [&](Object* child) {
+            return spare >= 0 || grows(child) ? 0 : child->Box().NaturalWidth() - child->Box().LeastWidth();
+        };
+        float allSlack = 0;
+        for (Object* child : flowing_) allSlack += slack(child);
+        const float squeeze = allSlack > 0 ? std::min(1.0f, -spare / allSlack) : 0;
+
         std::vector<float> widths;
         for (Object* child : flowing_) {
             const Layout& layout = child->GetLayout();
-            widths.push_back(layout.Width      ? *layout.Width
-                             : layout.Grow > 0 ? layout.MinWidth + spare * layout.Grow / grow
-                                               : child->Box().NaturalWidth() * squeeze);
+            widths.push_back(grows(child) ? layout.MinWidth + std::max(0.0f, spare) * layout.Grow / grow
+                                          : child->Box().NaturalWidth() - slack(child) * squeeze);
         }
         return widths;
     }
@@ -212,11 +214,19 @@ float LayoutBox::NaturalWidth() {
     const Layout& layout = owner_.GetLayout();
     if (layout.Width) return *layout.Width;
     if (!naturalWidth_) {
-        float content = Arranger(owner_).ContentWidth();
+        float content = Arranger(owner_).ContentWidth(&LayoutBox::NaturalWidth);
         for (Visual* visual : owner_.Visuals()) content = std::max(content, visual->NaturalWidth());
         naturalWidth_ = std::max(layout.MinWidth, content + layout.Padding.Horizontal());
     }
     return *naturalWidth_;
+}
+
+float LayoutBox::LeastWidth() {
+    const Layout& layout = owner_.GetLayout();
+    if (layout.Width) return *layout.Width;
+    float content = Arranger(owner_).ContentWidth(&LayoutBox::LeastWidth);
+    for (Visual* visual : owner_.Visuals()) content = std::max(content, visual->LeastWidth());
+    return std::max(layout.MinWidth, content + layout.Padding.Horizontal());
 }
 
 float LayoutBox::HeightFor(float width) {

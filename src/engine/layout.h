@@ -69,6 +69,7 @@ private:
     class Arranger;
 
     float NaturalWidth();
+    float LeastWidth();
     float HeightFor(float width);
 
     Object& owner_;

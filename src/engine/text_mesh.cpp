@@ -2,6 +2,7 @@
 #include "engine/text_mesh.h"
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 #include <string_view>
 
@@ -19,8 +20,19 @@ bool IsRightToLeft(char32_t c) {
     return (c >= 0x0600 && c <= 0x06FF) || (c >= 0xFB50 && c <= 0xFEFF);
 }
 
-// Shaping leaves the blank of a number at either end of a line on its outer side. It belongs next to the word.
+bool IsPunctuation(char32_t c) {
+    return c < 0x80 && std::isalnum(static_cast<int>(c)) == 0;
+}
+
+// Shaping keeps every run of other characters in its own order. That puts a blank on the wrong side of punctuation
+// between two words, and of a number at either end of the line.
 std::u32string Tidy(std::u32string line) {
+    for (auto word = std::ranges::find_if(line, IsRightToLeft); word != line.end();) {
+        const auto run = std::find_if_not(word, line.end(), IsRightToLeft);
+        word = std::find_if(run, line.end(), IsRightToLeft);
+        const bool isAfterWord = word != line.end() && run != word && word[-1] == U' ';
+        if (isAfterWord && std::all_of(run, word, IsPunctuation)) std::reverse(run, word);
+    }
     const auto first = std::ranges::find_if(line, IsRightToLeft);
     if (first != line.end()) {
         const auto last = std::find_if(line.rbegin(), line.rend(), IsRightToLeft).base();
@@ -112,6 +124,14 @@ const TextMesh::Block& TextMesh::Fit(Vec2 box) {
 
 float TextMesh::NaturalWidth() {
     return Break(style_.Size, Unbounded).Width();
+}
+
+float TextMesh::LeastWidth() {
+    const float smallest = std::min(style_.MinSize, style_.Size);
+    const float unbroken = Break(smallest, Unbounded).Width();
+    // Words rarely divide evenly, so each line is given more than its share.
+    const float share = std::min(1.0f, 1.3f / static_cast<float>(style_.MaxLines));
+    return std::max(unbroken * share, Break(smallest, 0).Width());
 }
 
 float TextMesh::HeightFor(float width) {

@@ -39,6 +39,7 @@ public:
 
     void Draw(const Painter& painter) override;
     float NaturalWidth() override;
+    float LeastWidth() override;
     float HeightFor(float width) override;
 
 private:

@@ -40,6 +40,7 @@ public:
 
     // The room that the content asks for.
     virtual float NaturalWidth() { return 0; }
+    virtual float LeastWidth() { return NaturalWidth(); }
     virtual float HeightFor(float /*width*/) { return 0; }
 
 protected:

@@ -34,7 +34,7 @@ Node ShorterPeriodBanner(Home& home) {
         Row({
                 Picture("emoji/stopwatch", 56),
                 Column({
-                           Label("دوره درآمد کوتاه تر شد!", Styles::Title).Colored(Colors::White),
+                           Label("دوره درآمد کوتاه‌تر شد!", Styles::Title).Colored(Colors::White),
                            Text(home.IncomePeriodReduceMessageJobTitleTextMesh).Colored(Colors::White),
                        })
                     .Gap(0)

@@ -40,11 +40,12 @@ Node CentredText(Handle<Engine::TextMesh>& field, const TextStyle& style = Style
 
 Node NotEnough() {
     const Node node;
-    return Choice(
-        node,
-        {"emoji/money-with-wings", "موجودی کافی نیست",
-         "پول یا طلای کافی نداری. در فروشگاه می توانی طلای رایگان بگیری و آن را به پول تبدیل کنی.", "فروشگاه"},
-        node.Add<NotEnoughCash>().StoreButtonObject, Looks::Blue, "بازگشت");
+    return Choice(node,
+                  {"emoji/money-with-wings", "موجودی کافی نیست",
+                   "پول یا طلای کافی نداری. در فروشگاه می‌توانی طلای رایگان بگیری و آن را به پول تبدیل "
+                   "کنی.",
+                   "فروشگاه"},
+                  node.Add<NotEnoughCash>().StoreButtonObject, Looks::Blue, "بازگشت");
 }
 
 Node OperationBegun(const Wording& wording) {
@@ -55,7 +56,10 @@ Node OperationBegun(const Wording& wording) {
 Node EditCancel() {
     const Node node;
     auto& message = node.Add<ProfileEditCancel>();
-    return Framed(node, {"emoji/pencil", "از ویرایش بیرون می روی؟", "تغییرهایی که ذخیره نکرده ای از بین می رود."}, {},
+    return Framed(node,
+                  {"emoji/pencil", "از ویرایش بیرون می‌روی؟",
+                   "تغییرهایی که ذخیره نکرده‌ای از بین می‌رود."},
+                  {},
                   {Button("Yes", message.YesButtonObject, Looks::Red, "بله"),
                    Button("No", message.NoButtonObject, Looks::Plain, "نه")});
 }
@@ -86,8 +90,10 @@ Node ServerError() {
 Node Leaving() {
     const Node node;
     return Choice(
-        node, {"emoji/door", "از بازی خارج می شوی؟", "همه چیز ذخیره شده و کارهایت در نبود تو هم پیش می رود.", "خروج"},
-        node.Add<Exit>().YesButtonObject, Looks::Red, "می مانم");
+        node,
+        {"emoji/door", "از بازی خارج می‌شوی؟",
+         "همه چیز ذخیره شده و کارهایت در نبود تو هم پیش می‌رود.", "خروج"},
+        node.Add<Exit>().YesButtonObject, Looks::Red, "می‌مانم");
 }
 
 Node Journey() {
@@ -97,7 +103,7 @@ Node Journey() {
                   message.YesButtonObject, Looks::Green, "بازگشت",
                   {
                       CentredText(message.CountryNameTextMesh, Styles::Heading).Colored(Colors::Blue).Lines(2),
-                      MessageText("هر چه اینجا داری سر جایش می ماند تا برگردی."),
+                      MessageText("هر چه اینجا داری سر جایش می‌ماند تا برگردی."),
                   });
 }
 
@@ -137,28 +143,34 @@ Node Rating(const Wording& wording) {
 const std::pair<MessageInformationType, Wording> Topics[] = {
     {MessageInformationType::Profile,
      {"emoji/identification-card", "پروفایل و مدارک",
-      "اسم و عکست در جدول پولدارترین ها دیده می شود. شناسنامه و کارت ملی را هم همین جا درخواست می کنی؛ برای گرفتن محل "
+      "اسم و عکست در جدول پولدارترین‌ها دیده می‌شود. شناسنامه و کارت ملی را هم همین جا درخواست می‌کنی؛ برای "
+      "گرفتن محل "
       "سکونت بهتر لازمشان داری."}},
     {MessageInformationType::KorvelSafeCapacity,
      {"emoji/money-bag", "ظرفیت پول نقد",
-      "بیشتر از این مقدار نمی توانی پول نگه داری و درآمد اضافه از دست می رود. با محل سکونت بهتر یا حساب بانکی، ظرفیتت "
-      "بیشتر می شود."}},
+      "بیشتر از این مقدار نمی‌توانی پول نگه داری و درآمد اضافه از دست می‌رود. با محل سکونت بهتر یا حساب بانکی، "
+      "ظرفیتت "
+      "بیشتر می‌شود."}},
     {MessageInformationType::Level,
      {"emoji/glowing-star", "سطح تو",
-      "هر دارایی که می خری نوار سطح را جلو می برد. سطح بالاتر، شغل ها، مدارک و کشورهای تازه را برایت باز می کند."}},
+      "هر دارایی که می‌خری نوار سطح را جلو می‌برد. سطح بالاتر، شغل‌ها، مدارک و کشورهای تازه را برایت باز "
+      "می‌کند."}},
     {MessageInformationType::IncomeExperience,
      {"emoji/chart-increasing", "تجربه کاری",
-      "هر بار که تجربه یک شغل را بالا ببری درآمدش بیشتر می شود. با پر شدن نوار تجربه، دوره درآمدش هم کوتاه تر می "
+      "هر بار که تجربه یک شغل را بالا ببری درآمدش بیشتر می‌شود. با پر شدن نوار تجربه، دوره درآمدش هم کوتاه‌تر "
+      "می "
       "شود."}},
     {MessageInformationType::EventHelpText,
      {"emoji/party-popper", "راهنمای رویداد",
-      "رویداد دنیایی جداست که در آن از اول شروع می کنی و با بقیه رقابت می کنی."}},
+      "رویداد دنیایی جداست که در آن از اول شروع می‌کنی و با بقیه رقابت "
+      "می‌کنی."}},
     {MessageInformationType::EventDateIsWrong,
      {"emoji/calendar", "تاریخ درست نیست", "تاریخ و ساعت دستگاهت را درست کن و دوباره سر بزن."}},
     {MessageInformationType::TermOfUseEvent,
      {"emoji/scroll", "قوانین رویداد",
-      "در رویداد از اول شروع می کنی و پول و طلای آن از بازی اصلی جداست. اسم، عکس و دارایی ات در جدول رویداد به بقیه "
-      "نشان داده می شود. قبول داری؟"}},
+      "در رویداد از اول شروع می‌کنی و پول و طلای آن از بازی اصلی جداست. اسم، عکس و دارایی‌ات در جدول رویداد به "
+      "بقیه "
+      "نشان داده می‌شود. قبول داری؟"}},
 };
 
 Node Explanations() {
@@ -192,8 +204,9 @@ void AddMessages(Shell& shell) {
     shell.AddMessage(Type::ProfileInformationSaved,
                      OperationBegun({"emoji/identification-card", "درخواستت ثبت شد",
                                      "وقتی آماده شد، آن را از بخش عملیات تحویل بگیر.", "دیدن عملیات"}));
-    shell.AddMessage(Type::AddNewOperation, OperationBegun({"emoji/hourglass-not-done", "عملیات تازه شروع شد",
-                                                            "پیشرفتش را در بخش عملیات می بینی.", "دیدن عملیات"}));
+    shell.AddMessage(Type::AddNewOperation,
+                     OperationBegun({"emoji/hourglass-not-done", "عملیات تازه شروع شد",
+                                     "پیشرفتش را در بخش عملیات می‌بینی.", "دیدن عملیات"}));
     shell.AddMessage(Type::ProfileEditCancel, EditCancel());
     shell.AddMessage(Type::KorvelNotification, Gift());
     shell.AddMessage(Type::InternetConnectionError, NoConnection());
@@ -214,11 +227,15 @@ void AddMessages(Shell& shell) {
                                                  "صفحه ما را دنبال کن و طلا بگیر.", "دنبال کردن"}));
     shell.AddMessage(Type::AdVideo, GoldOffer<AdVideo>({"emoji/clapper-board", "طلای رایگان",
                                                         "یک ویدیوی کوتاه را تا آخر ببین و طلا بگیر.", "تماشا"}));
-    shell.AddMessage(Type::RateAndReview, Rating({"emoji/star-struck", "بازی را دوست داری؟",
-                                                  "با امتیاز و نظرت کمک می کنی بازی بهتر شود.", "امتیاز می دهم"}));
-    shell.AddMessage(Type::UpdateRateAndReview,
-                     Rating({"emoji/sparkles", "نسخه تازه چطور بود؟",
-                             "خوشحال می شویم نظرت را درباره این نسخه هم بدانیم.", "نظر می دهم"}));
+    shell.AddMessage(Type::RateAndReview,
+                     Rating({"emoji/star-struck", "بازی را دوست داری؟",
+                             "با امتیاز و نظرت کمک می‌کنی بازی بهتر شود.",
+                             "امتیاز می‌دهم"}));
+    shell.AddMessage(
+        Type::UpdateRateAndReview,
+        Rating({"emoji/sparkles", "نسخه تازه چطور بود؟",
+                "خوشحال می‌شویم نظرت را درباره این نسخه هم بدانیم.",
+                "نظر می‌دهم"}));
 }
 
 }  // namespace Korvel::Scenes

@@ -18,10 +18,13 @@ Node Counter(std::string name, ButtonHandle& button, const Node& picture, const 
 
 Node Identity(UIController& bar) {
     const Node level = Row({Label("سطح", Count), Text(bar.LevelTextMesh, Count)}).Gap(6);
+    TextStyle nickname = Count;
+    nickname.MaxLines = 2;
+    nickname.MinSize = 12;
     level->SetMuted(Colors::Gold);
     return Pressable("Level", bar.LevelInfoButtonObject,
                      Column({
-                         Row({Text(bar.PlayerNicknameTextMesh, Count).Named("Nickname").Grow(),
+                         Row({Text(bar.PlayerNicknameTextMesh, nickname).Height(38).Named("Nickname").Grow(),
                               Pulsing(level, bar.LevelValueAnimator)})
                              .Gap(8),
                          Pulsing(ProgressBar(bar.LevelProgressObject, Colors::Gold, Colors::NightTrack).Height(14),
@@ -96,7 +99,7 @@ Node Capacity(UIController& bar) {
         .Gap(6)
         .Justify(Align::Centre)
         .MinHeight(Metrics::TouchSize)
-        .MinWidth(150)
+        .MinWidth(136)
         .Grow();
 }
 

@@ -92,6 +92,11 @@ void Driver::Back() {
     Send({.Type = Kind::BackReleased});
 }
 
+void Driver::Resize(Platform::PixelSize size) {
+    size_ = size;
+    runner_.Stage().Resize({static_cast<float>(size.Width), static_cast<float>(size.Height)});
+}
+
 void Driver::Shot(const std::filesystem::path& pngFile) {
     const auto draw = [this](Platform::Canvas& canvas) { runner_.Stage().Draw(canvas); };
     Platform::SavePng(Platform::DrawOffscreen(size_.Width, size_.Height, runner_.Fonts(), runner_.AssetFolder(), draw),

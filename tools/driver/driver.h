@@ -54,6 +54,7 @@ public:
     // Hands over any one event and runs a frame.
     void Send(Platform::InputEvent event);
 
+    void Resize(Platform::PixelSize size);
     void Shot(const std::filesystem::path& pngFile);
 
     // As closing the window does. A driver that is destroyed without it is like a game that was killed.

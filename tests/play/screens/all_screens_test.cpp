@@ -1,0 +1,97 @@
+// Checks every screen of the table.
+#include "play/screens/all_screens.h"
+
+#include <set>
+
+#include "core/ui/button.h"
+#include "core/ui/data_list_view_base.h"
+#include "gameplay/dialog/dialog_controller.h"
+#include "gameplay/menu_controller.h"
+#include "gameplay/message/message_controller.h"
+
+namespace Testing {
+namespace {
+
+using namespace Korvel;
+using GamePlay::DataListViewBase;
+using GamePlay::Views;
+
+// The last shows the narrowest column that the camera allows.
+constexpr Platform::PixelSize Sizes[] = {{540, 960}, {1080, 2340}, {1280, 720}, {521, 1000}};
+
+// The part of the scene that the player is meant to touch now.
+Engine::Object& Foreground() {
+    if (!GamePlay::ViewController::Instance) return Engine::Stage::Current().Root();
+    const auto& messages = *Views().MessageControllerObject;
+    const auto& dialogs = *Views().DialogControllerObject;
+    if (Engine::Object* video = Engine::Stage::Current().Root().Find("Video"); video->IsShown()) return *video;
+    if (messages.IsInShowMessage()) return messages.GetObject();
+    if (dialogs.IsInShowDialog()) return dialogs.GetObject();
+    if (Views().IsInShowMenu()) return Views().MenuControllerObject->GetObject();
+    return Engine::Stage::Current().Root();
+}
+
+// The buttons, rows, tabs, choices and fields that should answer a tap.
+std::set<Engine::Object*> Controls() {
+    std::set<Engine::Object*> controls;
+    Foreground().ForEach([&](Engine::Object& object) {
+        if (!object.IsShown() || !object.Get<Engine::TouchArea>() || object.Get<DataListViewBase>()) return;
+        const auto* script = object.Get<BehaviourBase>();
+        const bool isControl = script ? script->IsTouchable() : object.Name.ends_with("Tab");
+        const auto* button = object.Get<GamePlay::KorvelButtonTwoPhase>();
+        const TouchCheckType list = button ? button->TouchCheckType : TouchCheckType::Normal;
+        // A tutorial step locks out all but its target on purpose.
+        const bool isLockedOut =
+            !Drive::ReadState().Tutorial.empty() && !TouchController::Instance->Allows(object, list);
+        if (isControl && !isLockedOut) controls.insert(&object);
+    });
+    return controls;
+}
+
+// Calls `look` with every list at its top, and again at each stop of each list on the way to its end.
+void ScrollThrough(const std::function<void()>& look) {
+    look();
+    std::vector<DataListViewBase*> lists;
+    Foreground().ForEach([&](Engine::Object& object) {
+        if (object.IsShown() && object.Get<DataListViewBase>()) lists.push_back(object.Get<DataListViewBase>());
+    });
+    for (DataListViewBase* list : lists) {
+        const float start = list->ScrollPosition();
+        for (float reached = -1; reached < list->ScrollPosition();) {
+            reached = list->ScrollPosition();
+            list->ScrollTo(reached + list->GetObject().Size().y * 0.7f);
+            if (reached < list->ScrollPosition()) look();
+        }
+        list->ScrollTo(start);
+    }
+}
+
+TEST_P(AllScreens, Fits) {
+    if (GetParam().StartsAsPlayer) StartAsPlayer();
+    GetParam().Open(*this);
+    Settle();
+
+    for (const Platform::PixelSize size : Sizes) {
+        const std::string sizeName = fmt::format("{}x{}", size.Width, size.Height);
+        Driver().Resize(size);
+        Step();
+        if (std::getenv("VELMORA_SHOTS")) Shot(sizeName + "/" + GetParam().Name);
+
+        std::set<std::string> faults;
+        std::set<Engine::Object*> unreached = Controls();
+        for (Engine::Object* control : unreached) {
+            constexpr float smallestTouch = 48;
+            if (std::min(control->Size().x, control->Size().y) < smallestTouch)
+                faults.insert("too small: " + control->Path());
+        }
+        ScrollThrough([&] {
+            for (const std::string& fault : LayoutFaults()) faults.insert("no room: " + fault);
+            for (const auto& area : TouchController::Instance->Targets()) unreached.erase(&area->GetObject());
+        });
+        for (const Engine::Object* control : unreached) faults.insert("out of reach: " + control->Path());
+        for (const std::string& fault : faults) ADD_FAILURE() << sizeName << ": " << fault;
+    }
+}
+
+}  // namespace
+}  // namespace Testing

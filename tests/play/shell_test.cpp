@@ -1,0 +1,128 @@
+// The shell of the game-play scene: back key, menu, messages, status bar and music.
+#include "gameplay/game_play_audio_controller.h"
+#include "support/game_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Korvel;
+using GamePlay::Views;
+using testing::ElementsAre;
+
+class Shell : public GameTest {
+    void SetUp() override { StartAsPlayer(); }
+};
+
+TEST_F(Shell, TheBackKeyClosesADialogThenAMessageThenTheMenuThenAsksToExit) {
+    bool hasActionRun = false;
+    Views().ShowReturnDialog([&] { hasActionRun = true; });
+    Views().ShowMessage(MessageViewType::NotEnoughCash, {}, [&](bool) { hasActionRun = true; });
+    Settle();
+    EXPECT_FALSE(CanTap("Return/Continue"));
+    Back();
+    EXPECT_EQ(State().Dialog, "");
+    EXPECT_EQ(State().Message, "NotEnoughCash");
+    Back();
+    EXPECT_EQ(State().Message, "");
+    EXPECT_FALSE(hasActionRun);
+
+    Tap("Status/Menu");
+    EXPECT_FALSE(CanTap("Status/Country"));
+    Back();
+    EXPECT_FALSE(State().IsMenuOpen);
+    Back();
+    Tap("Exit/Yes");
+    EXPECT_TRUE(Driver().HasQuit());
+}
+
+TEST_F(Shell, AnEntryTappedWhileTheMenuSlidesInStillClosesIt) {
+    Driver().Tap("Status/Menu");
+    Step(5);
+    Tap("Menu/Exit");
+    EXPECT_EQ(State().Message, "Exit");
+    Tap("Exit/Return");
+    EXPECT_FALSE(State().IsMenuOpen);
+    EXPECT_TRUE(CanTap("Status/Menu"));
+}
+
+TEST_F(Shell, ACallbackCannotOpenAMessageButTheAnswerToAQuestionCan) {
+    Views().ShowMessage(MessageViewType::NotEnoughCash, {}, [](bool) { Views().Exit(); });
+    Tap("NotEnoughCash/Return");
+    EXPECT_EQ(State().Message, "");
+
+    std::vector<bool> answers;
+    DataObject::MessageInformation question;
+    question.IsYesNoQuestion = true;
+    question.ConfirmAction = [&](bool isYes) {
+        answers.push_back(isYes);
+        if (isYes) Views().Exit();
+    };
+    for (const char* button : {"Information/No", "Information/Yes"}) {
+        Views().ShowMessage(MessageViewType::Information, question);
+        Tap(button);
+    }
+    EXPECT_THAT(answers, ElementsAre(false, true));
+    EXPECT_EQ(State().Message, "Exit");
+}
+
+TEST_F(Shell, OffersPayTheirGoldAndAreRemembered) {
+    const auto gold = State().Gold;
+    Views().ShowMessage(MessageViewType::TelegramShare, 7);
+    Tap("TelegramShare/Return");
+    Views().ShowMessage(MessageViewType::InstagramFollow, 7);
+    Tap("InstagramFollow/Yes");
+    Views().ShowMessage(MessageViewType::AdVideo);
+    Tap("AdVideo/Yes");
+    EXPECT_EQ(State().Gold, gold + 7);
+    ASSERT_TRUE(WaitUntil([this] { return !CanTap("Video/Close"); }));
+
+    ComeBack();
+    EXPECT_EQ(State().Gold, gold + 7 + Game().AdVideoGiftGoldCount());
+    EXPECT_TRUE(Game().Player.IsRegisterInstagramFollow);
+    EXPECT_FALSE(Game().Player.IsRegisterShareOnTelegram);
+}
+
+TEST_F(Shell, TheStatusBarDrawsZeroGoldAndAnUnknownAvatarAtTheStartAndAnnouncesOnlyLaterChanges) {
+    Drive::SetGold(0);
+    Drive::SetLevel(3);
+    Game().UpdatePlayer({.avatarId = 999});
+    ComeBack();
+    EXPECT_EQ(TextAt("Status/Gold"), "0");
+    EXPECT_NO_THROW(Shot("unknown-avatar"));
+
+    Engine::Tracked listener;
+    std::vector<int> levels;
+    Hub().OnPlayerLevelUp.Subscribe(&listener, [&](int level) { levels.push_back(level); });
+    Drive::SetLevel(4);
+    Drive::SetGold(5);
+    Drive::SetCash(0);
+    Settle();
+    EXPECT_THAT(levels, ElementsAre(4));
+    EXPECT_EQ(TextAt("Gold/Change"), "+ 5");
+    EXPECT_TRUE(HasText("بی پول"));
+}
+
+TEST_F(Shell, TheCountrysMusicComesBackEvenWhileItIsStillFadingOut) {
+    auto& music = *GamePlay::GamePlayAudioController::Instance;
+    music.FadeoutBackgroundMusic();
+    music.FadeInQuizBackgroundMusic();
+    Step(10);
+    music.RestoreBackgroundMusic();
+    Wait(3);
+    const auto playing = Driver().Audio().Playing();
+    ASSERT_EQ(playing.size(), 1u);
+    EXPECT_EQ(playing.front().Clip.stem(), "Iran");
+}
+
+TEST_F(Shell, AScreenAtRestDrawsNoFrame) {
+    Wait(5);
+    Shot("home-at-rest");
+    Wait(30);
+    EXPECT_FALSE(Driver().Runner().Stage().NeedsDraw());
+    Drive::SetCash(501);
+    Step();
+    EXPECT_TRUE(Driver().Runner().Stage().NeedsDraw());
+}
+
+}  // namespace
+}  // namespace Testing
