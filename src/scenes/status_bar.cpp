@@ -79,7 +79,8 @@ Node Cash(UIController& bar) {
                   })
         .Named("Cash")
         .Gap(0)
-        .Width(140);
+        .MinWidth(112)
+        .Grow();
 }
 
 Node Capacity(UIController& bar) {
