@@ -122,8 +122,7 @@ void UIController::FillLevel(int level, std::int64_t progress) {
 
 void UIController::CheckUnReadEvents() {
     if (!Game().IsInEvent()) {
-        const auto unread = std::ranges::count_if(
-            Game().PlayerEvents, [](const EventPtr& event) { return event->IsEnable && !event->IsRead; });
+        const int unread = Game().GetUnreadEventCount();
         CountryUnreadObject->SetActive(unread > 0);
         CountryUnreadCountTextMesh->SetText(std::to_string(unread));
         CountryFlagSpriteRenderer->SetPicture(Game().Player.Country->Flag);

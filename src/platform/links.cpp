@@ -8,7 +8,7 @@ namespace Platform {
 void DesktopLinkOpener::Open(const Link& link) {
     const std::string& address = link.WebAddress;
     // The desktop would as readily run a local file or take the text for an option.
-    if (!address.starts_with("https://") && !address.starts_with("http://")) {
+    if (!IsWebAddress(address)) {
         throw std::invalid_argument("cannot open \"" + address + "\": it is not a web address");
     }
     launch_({"xdg-open", address});

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/process.h"
@@ -17,6 +18,10 @@ struct Link {
     // Asks the app to edit the page rather than show it, as for writing a review.
     bool IsEdit = false;
 };
+
+inline bool IsWebAddress(std::string_view address) {
+    return address.starts_with("https://") || address.starts_with("http://");
+}
 
 class LinkOpener {
 public:

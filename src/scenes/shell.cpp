@@ -7,6 +7,7 @@
 #include "gameplay/game_play_audio_controller.h"
 #include "gameplay/message/message_controller.h"
 #include "gameplay/navigation_controller.h"
+#include "online/web/server_controller.h"
 
 namespace Korvel::Scenes {
 namespace {
@@ -57,6 +58,7 @@ Node GamePlayScene() {
     // The scripts on the root are created before those of any screen.
     const Node root = SceneRoot(Colors::Paper);
     AddMusic(root);
+    root.Add<Server::ServerController>();
     Shell shell{.Root = root.Add<GamePlayController>(), .Views = root.Add<ViewController>()};
     shell.Views.DialogControllerObject = shell.DialogLayer.Add<Dialog::DialogController>();
     shell.Views.MessageControllerObject = shell.MessageLayer.Add<Message::MessageController>();

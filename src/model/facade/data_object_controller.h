@@ -270,6 +270,8 @@ public:
 
     // Null for an event that is not known.
     EventPtr FindPlayerEvent(const std::string& eventId) const;
+    // The enabled events whose terms the player has not seen.
+    int GetUnreadEventCount() const;
     void InsertPlayerEvent(const Event& event);
     void UpdatePlayerEvent(const std::string& eventId, const EventUpdate& update);
     // Merges the server's events into the known ones, keeping what only this device knows of them.

@@ -1,4 +1,6 @@
 // The timed events that this device knows of, kept in step with the registry and the server.
+#include <algorithm>
+
 #include "model/facade/data_object_controller.h"
 #include "model/facade/helpers.h"
 #include "model/stores/event_registry.h"
@@ -9,6 +11,11 @@ namespace Korvel::DataObject {
 EventPtr DataObjectController::FindPlayerEvent(const std::string& eventId) const {
     if (eventId.empty()) return nullptr;
     return FirstWhere(PlayerEvents, [&](const EventPtr& event) { return event->EventId == eventId; });
+}
+
+int DataObjectController::GetUnreadEventCount() const {
+    const auto isUnread = [](const EventPtr& event) { return event->IsEnable && !event->IsRead; };
+    return static_cast<int>(std::ranges::count_if(PlayerEvents, isUnread));
 }
 
 void DataObjectController::InsertPlayerEvent(const Event& event) {

@@ -59,6 +59,11 @@ void DataObjectController::Load() {
 
     FarsiText::EventCurrencyName = FarsiText::Toman;
     if (!Player.Country || (Player.Country->IsEvent() && !EnterEvent())) ReturnHome();
+    if (!IsInEvent() && PlayerCountryType() != CountryType::Iran) {
+        // Abroad, cash and level live in the country's row, which one that never had to be unlocked lacks at first.
+        saveStore_->SavePlayerCountry(Player.Country->Id, {});
+        Player = saveStore_->GetPlayerDataObject();
+    }
     loadedCountryId_ = Player.Country->Id;
     loadedEventId_ = EventId();
 

@@ -1,9 +1,6 @@
 // The lines, checks and hints that all acquisition dialogs share.
 #include "screens/acquisition/acquisition_dialog.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "core/app/main.h"
 #include "core/kit/fa.h"
 #include "core/kit/farsi_text.h"
@@ -44,19 +41,7 @@ void AcquisitionDialog::FillOffer(const DataObject::OfferBase& offer) {
 }
 
 void AcquisitionDialog::FillRequirements(const std::vector<Requirement>& requirements) {
-    hasRequirements_ =
-        std::ranges::all_of(requirements, [](const Requirement& one) { return one.IsMet || !one.IsBinding; });
-
-    const Requirement none{.Name = FarsiText::MadrakiLazemNadarad, .Picture = "emoji/thumbs-up"};
-    std::vector<DataObject::DataListViewItem> rows;
-    for (const Requirement& requirement : requirements.empty() ? std::vector{none} : requirements) {
-        DataObject::DataListViewItem& row = rows.emplace_back();
-        row.Id = row.RowNumber = static_cast<int>(rows.size());
-        row.Title = Fa::ToFaString(requirement.Name);
-        row.IconSprite = requirement.Picture;
-        row.IsSelected = requirement.IsMet;
-    }
-    PreRequestDataListView->Fill(std::move(rows));
+    hasRequirements_ = FillRequirementList(*PreRequestDataListView, requirements);
 }
 
 void AcquisitionDialog::CheckSelectEnable(Holding holding, bool meetsOwnConditions) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/data_list_view.h"
 #include "model/enums/education.h"
 #include "model/records/data_object.h"
 
@@ -37,5 +38,10 @@ struct Requirement {
 std::vector<Requirement> DegreeRequirements(const std::vector<EducationPtr>& needed,
                                             const std::vector<EducationPtr>& playerEducations);
 std::vector<Requirement> DocumentRequirements(bool needsBirthCertificate, bool needsNationalCard);
+// An accountant on each of these jobs, in whatever country.
+std::vector<Requirement> AccountantRequirements(const std::vector<JobPtr>& needed);
+
+// Lists them with a tick on those that are met, or says that there are none. Returns whether all binding ones are met.
+bool FillRequirementList(DataListView& list, const std::vector<Requirement>& requirements);
 
 }  // namespace Korvel::GamePlay::Dialog
