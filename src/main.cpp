@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "core/kit/version.h"
 #include "platform/files.h"
 #include "runner/desktop.h"
 
@@ -21,7 +22,7 @@ int Run(int argc, char** argv) {
     bool isOffline = false;
 
     CLI::App app("Velmora, a life and business simulation game in Persian.", "velmora");
-    app.set_version_flag("--version", "Velmora " VELMORA_VERSION);
+    app.set_version_flag("--version", fmt::format("Velmora {}", Korvel::AppVersion()));
     app.add_option("--data-dir", dataFolder, "Where the game is saved (default: velmora in the XDG data folder)")
         ->option_text("DIR");
     app.add_option("--settings", settingsFile, "A JSON file laid key by key over the packaged settings")

@@ -80,7 +80,8 @@ void Stage::Step() {
         }
     }
     RunRoutines();
-    if (nextScene_) Platform::Guarded([this] { OpenScene(*std::exchange(nextScene_, std::nullopt)); });
+    // A scene that loads another as it is created is never drawn.
+    while (nextScene_) Platform::Guarded([this] { OpenScene(*std::exchange(nextScene_, std::nullopt)); });
     // What appeared in this frame is set up before it is drawn.
     RunFirstFrames();
     FreeDoomed();

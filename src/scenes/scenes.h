@@ -5,7 +5,8 @@
 
 namespace Korvel::Scenes {
 
-// Adds every scene to the stage and opens the first.
+// Adds every scene to the stage and opens the first. Throws when the catalogue cannot be loaded, since no scene could
+// show anything without it.
 void RegisterScenes(Engine::Stage& stage);
 
 }  // namespace Korvel::Scenes

@@ -102,6 +102,7 @@ void AnswerState(Request& request) {
     const GameState state = ReadState();
     request.Answer.update(
         {{"scene", state.Scene}, {"utc", static_cast<double>(state.Utc.ToUnixMilliseconds()) / 1000}});
+    if (!state.Message.empty()) request.Answer["message"] = state.Message;
     if (!state.IsLoaded) return;
     request.Answer.update({{"view", NameOrNull(state.View)},
                            {"dialog", NameOrNull(state.Dialog)},

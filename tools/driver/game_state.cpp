@@ -1,6 +1,7 @@
 // Reads and arranges the state of the running game.
 #include "driver/game_state.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "core/app/main.h"
@@ -9,6 +10,7 @@
 #include "gameplay/dialog/dialog_controller.h"
 #include "gameplay/message/message_controller.h"
 #include "gameplay/view_controller.h"
+#include "online/startup/view_controller.h"
 #include "platform/environment.h"
 
 namespace Korvel::Drive {
@@ -35,11 +37,15 @@ std::vector<TaskState> ReadTasks(const std::vector<ItemPtr>& items) {
     return tasks;
 }
 
+template <class Enum>
+std::string NameOf(const std::optional<Enum>& open) {
+    return open ? GetEnumName(*open) : std::string();
+}
+
 void ReadShell(const GamePlay::ViewController& views, GameState& state) {
-    const auto nameOf = [](const auto& open) { return open ? GetEnumName(*open) : std::string(); };
     state.View = GetEnumName(views.CurrentGamePlayViewType());
-    state.Dialog = nameOf(views.DialogControllerObject->OpenDialog());
-    state.Message = nameOf(views.MessageControllerObject->OpenMessage());
+    state.Dialog = NameOf(views.DialogControllerObject->OpenDialog());
+    state.Message = NameOf(views.MessageControllerObject->OpenMessage());
     state.IsMenuOpen = views.IsInShowMenu();
 }
 
@@ -47,6 +53,9 @@ void ReadShell(const GamePlay::ViewController& views, GameState& state) {
 
 GameState ReadState() {
     GameState state{.Scene = Engine::Stage::Current().SceneName(), .Utc = Platform::UtcNow(), .IsLoaded = IsLoaded()};
+    if (const auto& loading = Loading::ViewController::Instance) {
+        state.Message = NameOf(loading->MessageControllerObject->OpenMessage());
+    }
     if (!state.IsLoaded) return state;
 
     const DataObject::Player& player = Game().Player;

@@ -19,7 +19,7 @@ struct TaskState {
 struct GameState {
     std::string Scene;
     Platform::DateTime Utc;
-    // The other fields mean something only once the game is loaded.
+    // Until it is, only the message means something.
     bool IsLoaded = false;
 
     // Names of enumeration values, empty for none.

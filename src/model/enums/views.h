@@ -129,7 +129,9 @@ KORVEL_ENUM(MessageInformationType,
 KORVEL_ENUM(LoadingMessageViewType,
     (GameDateWrong, 0)
     (ResetAndExitConfirm, 10)
-    (Update, 20))
+    (Update, 20)
+    (LoadFailed, 30)
+    (SaveFailed, 40))
 
 // The dialogs of the loading scene.
 KORVEL_ENUM(LoadingDialogViewType,
@@ -140,7 +142,9 @@ KORVEL_ENUM(MessageDecisionType,
     (UpdateMessage, 0)
     (LoadGamePlay, 10)
     (ReturnMessage, 20)
-    (GameDateWrongMessage, 30))
+    (GameDateWrongMessage, 30)
+    (LoadFailedMessage, 40)
+    (SaveFailedMessage, 50))
 
 // The tabs of the travel dialog.
 KORVEL_ENUM(AdventureTabItemType,
