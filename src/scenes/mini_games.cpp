@@ -1,8 +1,0 @@
-// Placeholder.
-#include "scenes/shell.h"
-
-namespace Korvel::Scenes {
-
-void AddMiniGames(Shell&) {}
-
-}  // namespace Korvel::Scenes
