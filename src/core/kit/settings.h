@@ -36,6 +36,11 @@ struct Settings {
     // The second line of the invitation that players share.
     std::string ShareChallengeText;
 
+    bool HasWebsite() const { return !WebsiteAddress.empty(); }
+    bool HasInstagramPage() const { return !InstagramPageAddress.empty() || !InstagramPageName.empty(); }
+    bool HasTelegramChannel() const { return !TelegramChannelAddress.empty() || !TelegramChannelName.empty(); }
+    bool HasStorePage() const { return !StorePageAddress.empty() || !StoreAuthorId.empty(); }
+
     ::Korvel::MarketType MarketType{};
     ::Korvel::InputType InputType{};
     int BundleVersionCode = 0;
