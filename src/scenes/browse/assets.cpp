@@ -25,7 +25,7 @@ Node Types(Assets& assets) {
     return TopLevel(
         assets,
         {.MyTitle = "دارایی های من",
-         .NoneText = "هنوز چیزی نخریده‌ای. هر خرید سطحت را بالاتر می‌برد.",
+         .NoneText = "هنوز چیزی نخریده‌ای.\nهر خرید سطحت را بالاتر می‌برد.",
          .Summary = {totals.Named("Totals")}});
 }
 
@@ -38,7 +38,7 @@ Node Estates(Assets& assets, GamePlay::ViewController& views) {
                                                                       {EsateType::Karkhaneh, "emoji/factory"},
                                                                   });
     return Stack({
-                     KindGrid("EstateKinds", assets.EstateParentDataListViewObject, 2)
+                     EntryList("EstateKinds", assets.EstateParentDataListViewObject)
                          .Bind(views.GamePlayAssetsEstateParent),
                      EntryList("Estate", assets.EstateChildDataListViewObject, RowEnd::LevelPercent)
                          .Bind(views.GamePlayAssetsEstateChild),

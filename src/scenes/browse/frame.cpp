@@ -5,12 +5,21 @@ namespace Korvel::Scenes {
 namespace {
 
 Node KindTile() {
-    const Node node = OnCard(Column()).Touchable().Gap(8).Pad(10, 16).MinHeight(168).Justify(Align::Centre);
+    const Node node = OnCard(Column()).Touchable().Gap(8).Pad(10, 16);
     auto& tile = node.Add<GamePlay::DataListViewItem>();
     return node.Holds({
         Picture({}, 88).Bind(tile.IconSpriteRenderer),
-        Text(tile.TitleTextMesh, Styles::Title).Lines(2).TextCentred(),
+        Text(tile.TitleTextMesh, Styles::Title).Lines(2).TextCentred().Grow(),
     });
+}
+
+// It takes no more room than its tiles need.
+Node KindGrid(Handle<GamePlay::DataListView>& field, int columns) {
+    const Node list = ListView("Kinds", field, KindTile()).Grow(0);
+    Engine::Layout& layout = field->RowsObject->EditLayout();
+    layout.Flow = Engine::Flow::Grid;
+    layout.Columns = columns;
+    return list;
 }
 
 }  // namespace
@@ -24,7 +33,7 @@ Node BrowsePage(GamePlay::BrowseView& view, const Nodes& levels) {
 
 Node TopLevel(GamePlay::BrowseView& view, const TopLevelLook& look) {
     Nodes parts{
-        KindGrid("Kinds", view.ParentDataListViewObject, look.Columns),
+        KindGrid(view.ParentDataListViewObject, look.Columns),
         Row({Label(look.MyTitle, Styles::Title), Node().Height(2).Fill(Colors::Sand).Grow()}).Pad(6, 4),
     };
     parts.insert(parts.end(), look.Summary.begin(), look.Summary.end());
@@ -32,14 +41,6 @@ Node TopLevel(GamePlay::BrowseView& view, const TopLevelLook& look) {
                              {EmptyNote(view.ParentPictures.Default, look.NoneText).Pad(40, 12)})
                         .Grow(0));
     return ScrollArea(parts);
-}
-
-Node KindGrid(std::string name, Handle<GamePlay::DataListView>& field, int columns) {
-    const Node list = ListView(std::move(name), field, KindTile()).Grow(0);
-    Engine::Layout& layout = field->RowsObject->EditLayout();
-    layout.Flow = Engine::Flow::Grid;
-    layout.Columns = columns;
-    return list;
 }
 
 Node EntryList(std::string name, Handle<GamePlay::DataListView>& field, RowEnd end) {

@@ -33,9 +33,7 @@ struct TopLevelLook {
 Node BrowsePage(GamePlay::BrowseView& view, const Nodes& levels);
 // The kinds, and under them what the player holds. The view's pictures must have been set.
 Node TopLevel(GamePlay::BrowseView& view, const TopLevelLook& look);
-// Kinds as tiles. It takes no more room than they need.
-Node KindGrid(std::string name, Handle<GamePlay::DataListView>& field, int columns);
-// The things of one kind.
+// A level below the top.
 Node EntryList(std::string name, Handle<GamePlay::DataListView>& field, RowEnd end = RowEnd::Arrow);
 
 }  // namespace Korvel::Scenes

@@ -28,7 +28,7 @@ void AddEducations(Shell& shell) {
     const TopLevelLook look{
         .Columns = 3,
         .MyTitle = "مدارک من",
-        .NoneText = "هنوز مدرکی نداری. با مدرک به شغل های بهتری می‌رسی."};
+        .NoneText = "هنوز مدرکی نداری.\nبا مدرک به شغل های بهتری می‌رسی."};
     node.Holds({TwoLevels(view, look, shell.Views.GamePlayEducationParent, shell.Views.GamePlayEducationChild)});
     shell.AddView(GamePlayViewType::Education, node);
 }
@@ -43,10 +43,11 @@ void AddBusinesses(Shell& shell) {
                                                                {BusinessType::Workshop, "emoji/hammer-and-wrench"},
                                                                {BusinessType::Factory, "emoji/factory"},
                                                            });
-    const TopLevelLook look{.MyTitle = "بیزینس های من",
-                            .NoneText =
-                                "هنوز بیزینسی راه نینداخته‌ای. هر بیزینس یک ملک مناسب "
-                                "می‌خواهد."};
+    const TopLevelLook look{
+        .MyTitle = "بیزینس های من",
+        .NoneText =
+            "هنوز بیزینسی راه نینداخته‌ای. هر بیزینس یک ملک مناسب "
+            "می‌خواهد."};
     node.Holds({TwoLevels(view, look, shell.Views.GamePlayBusinessTypes, shell.Views.GamePlayBusinessTypeChilds)});
     shell.AddView(GamePlayViewType::Business, node);
 }
@@ -72,7 +73,7 @@ void AddBanks(Shell& shell) {
     const TopLevelLook look{.Columns = 3,
                             .MyTitle = "حساب من",
                             .NoneText =
-                                "هنوز حسابی نداری. حساب بانکی ظرفیت پول نقدت را خیلی بیشتر "
+                                "هنوز حسابی نداری. حساب بانکی ظرفیت پول نقدت را بیشتر "
                                 "می‌کند."};
     node.Holds({TwoLevels(view, look, shell.Views.GamePlayBankTypes, shell.Views.GamePlayBankAccount)});
     shell.AddView(GamePlayViewType::Banks, node);

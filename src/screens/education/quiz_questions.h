@@ -1,0 +1,49 @@
+// The panel that counts down, asks a quiz's questions against the clock, and scores them.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "core/ui/button.h"
+#include "core/ui/progress.h"
+#include "core/ui/radio_button.h"
+#include "model/records/education.h"
+#include "model/records/quiz.h"
+#include "screens/education/timer.h"
+
+namespace Korvel::GamePlay::Dialog::Education {
+
+class QuizQuestions final : public BehaviourBase {
+public:
+    Signal<const DataObject::EducationQuizResult&> OnFinishQuiz;
+    // Its object is the part that is shown before the first question.
+    Handle<CountDownTimer> StartTimerObject;
+    Handle<Engine::Object> QuestionPartObject;
+    Handle<Engine::TextMesh> QuizNumberValueTextMesh;
+    Handle<Engine::TextMesh> QuizCountValueTextMesh;
+    Handle<Progress> QuizProgressObject;
+    Handle<Engine::TextMesh> QuizTitleValueTextMesh;
+    Handle<RadioButton> QuizQuestionAnswerRadioButtonObject;
+    Handle<Timer> QuestionAnswerTimerObject;
+    ButtonHandle QuizNextButtonObject;
+
+    void Init() override;
+    // Starts afresh, with a new draw of questions.
+    void Show(const DataObject::Education& education);
+    void Hide() { GetObject().SetActive(false); }
+
+private:
+    // The next question must not come after the player has left.
+    void Disabled() override { StopRoutines(); }
+
+    void ShowPart(bool isQuestion);
+    void FillNextQuestion();
+    void DisplaySelectedAnswerStatusAndFillNextQuestion();
+
+    std::vector<QuizQuestionPtr> questions_;
+    std::size_t askedCount_ = 0;
+    bool isAwaitingAnswer_ = false;
+    DataObject::EducationQuizResult result_;
+};
+
+}  // namespace Korvel::GamePlay::Dialog::Education
