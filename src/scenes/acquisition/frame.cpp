@@ -23,10 +23,9 @@ Node Lines(const Nodes& lines) {
 }
 
 Node RequirementsCard(AcquisitionDialog& dialog) {
-    return Card(
-               {Label("مدارک لازم", Styles::Note), ListView("Requirements", dialog.PreRequestDataListView, PlainRow())})
-        .Gap(0)
-        .Pad({12, 18, 0, 18});
+    const Node list = ListView("Requirements", dialog.PreRequestDataListView, PlainRow());
+    dialog.PreRequestDataListView->RowsObject->EditLayout().Gap = 0;
+    return Card({Label("مدارک لازم", Styles::Note), list}).Gap(0).Pad({12, 18, 0, 18});
 }
 
 Nodes Hints(AcquisitionDialog& dialog, const OfferLook& look) {
