@@ -44,7 +44,8 @@ TEST_F(Jobs, AJobIsTakenWithExactlyItsPriceAndNotWithLess) {
     SelectOffer(*this);
     EXPECT_EQ(State().Cash, 0);
     EXPECT_TRUE(CanTap("Operations/Row_1/Finish")) << "the first job leads on to its operation";
-    EXPECT_TRUE(std::ranges::count(Game().InternalNotifications, InternalNotificationType::EmployeeOperation, &DataObject::InternalNotification::Type));
+    EXPECT_TRUE(std::ranges::count(Game().InternalNotifications, InternalNotificationType::EmployeeOperation,
+                                   &DataObject::InternalNotification::Type));
 
     OpenOffer(*this, *job);
     EXPECT_NO_THROW(TextAt("EmployeeDetail/InProgress"));
@@ -66,7 +67,8 @@ TEST_F(Jobs, TheListIsInOrderOfIncomeAndMarksALaterJobWhereItStands) {
 
     const auto& rows = RowOf(*job).GetObject().GetInParents<GamePlay::DataListView>()->Rows();
     EXPECT_EQ(rows.size(), Game().GetAllEmployees(CountryType::Iran).size());
-    EXPECT_TRUE(std::ranges::is_sorted(rows, {}, [](const Handle<ListRow>& row) { return row->Source<DataObject::JobBase>()->Income(); }));
+    EXPECT_TRUE(std::ranges::is_sorted(
+        rows, {}, [](const Handle<ListRow>& row) { return row->Source<DataObject::JobBase>()->Income(); }));
 }
 
 TEST_F(Jobs, TheTutorialHoldsThePlayerInTheDialogOnlyUntilAJobIsTakenByAnyRoad) {
@@ -118,7 +120,8 @@ TEST_F(Jobs, ADegreeCountsOnceItIsFinishedAndTheTutorialHearsWhatIsLacking) {
 // The requirement rows are built anew at each opening, under the dialog's touch lock.
 TEST_F(Jobs, EachHintLeadsToWhereTheLackIsMadeGood) {
     SkipFirstJob();
-    const EmployeePtr tooDear = JobWhere([](const auto& job) { return job.Price > Game().Player.TotalKorvelSafeCapacity(); });
+    const EmployeePtr tooDear =
+        JobWhere([](const auto& job) { return job.Price > Game().Player.TotalKorvelSafeCapacity(); });
     const struct {
         EmployeePtr Job;
         std::string Target;
@@ -167,11 +170,14 @@ TEST_F(Jobs, PremisesAreBoughtAndTheirBusinessStartsWhileTheyAreOnTheirWay) {
     const BusinessPtr business = std::ranges::min(businesses, {}, [](const BusinessPtr& one) { return one->Price; });
     const auto estates = Game().GetAllEstates(CountryType::Iran, static_cast<int>(business->EstateType()));
     const auto premises = std::ranges::find_if(estates, [&](const EstatePtr& estate) {
-        return estate->City->CityId == business->City->CityId && estate->CitySide == business->CitySide && estate->Area >= business->MinEstateArea;
+        return estate->City->CityId == business->City->CityId && estate->CitySide == business->CitySide &&
+               estate->Area >= business->MinEstateArea;
     });
     ASSERT_NE(premises, estates.end());
-    for (const EducationPtr& degree : business->Educations) Game().InsertPlayerEducation(degree->EducationId, Platform::UtcNow(), true);
-    Game().UpdatePlayer({.takeBankAccountId = Game().GetAllBankAccounts(CountryType::Iran).front()->BankAccountId, .isTakeBankAccount = true});
+    for (const EducationPtr& degree : business->Educations)
+        Game().InsertPlayerEducation(degree->EducationId, Platform::UtcNow(), true);
+    Game().UpdatePlayer({.takeBankAccountId = Game().GetAllBankAccounts(CountryType::Iran).front()->BankAccountId,
+                         .isTakeBankAccount = true});
     Drive::SetLevel(std::max(business->Level, (*premises)->Level));
     Drive::SetCash(business->Price + (*premises)->Price);
 

@@ -42,9 +42,11 @@ protected:
 };
 
 TEST_F(Purchases, EachKindOfAssetIsBoughtOnceAndAddsToTheLevel) {
-    const AssetPtr assets[] = {Game().GetAllPersonalItems(Iran).front(), Game().GetAllMotorcycles(Iran).front(), Game().GetAllCars(Iran).front(),
+    const AssetPtr assets[] = {Game().GetAllPersonalItems(Iran).front(), Game().GetAllMotorcycles(Iran).front(),
+                               Game().GetAllCars(Iran).front(),
                                Game().GetAllEstates(Iran, static_cast<int>(EsateType::Maghazeh)).front()};
-    Game().UpdatePlayer({.takeBankAccountId = Game().GetAllBankAccounts(Iran).front()->BankAccountId, .isTakeBankAccount = true});
+    Game().UpdatePlayer(
+        {.takeBankAccountId = Game().GetAllBankAccounts(Iran).front()->BankAccountId, .isTakeBankAccount = true});
     for (const AssetPtr& asset : assets) {
         SCOPED_TRACE(asset->FullName());
         Drive::SetLevel(asset->Level);

@@ -27,11 +27,18 @@ inline ListRow& FindRow(const std::function<bool(const ListRow&)>& matches) {
 
 template <class Record>
 ListRow& RowOf(const Record& record, int Record::*id) {
-    return FindRow([&](const ListRow& row) { return row.Source<Record>() && (*row.Source<Record>()).*id == record.*id; });
+    return FindRow(
+        [&](const ListRow& row) { return row.Source<Record>() && (*row.Source<Record>()).*id == record.*id; });
 }
-inline ListRow& RowOf(const Korvel::DataObject::JobBase& job) { return RowOf(job, &Korvel::DataObject::JobBase::Id); }
-inline ListRow& RowOf(const Korvel::DataObject::AssetsBase& asset) { return RowOf(asset, &Korvel::DataObject::AssetsBase::Id); }
-inline ListRow& RowOf(const Korvel::DataObject::BankAccount& account) { return RowOf(account, &Korvel::DataObject::BankAccount::BankAccountId); }
+inline ListRow& RowOf(const Korvel::DataObject::JobBase& job) {
+    return RowOf(job, &Korvel::DataObject::JobBase::Id);
+}
+inline ListRow& RowOf(const Korvel::DataObject::AssetsBase& asset) {
+    return RowOf(asset, &Korvel::DataObject::AssetsBase::Id);
+}
+inline ListRow& RowOf(const Korvel::DataObject::BankAccount& account) {
+    return RowOf(account, &Korvel::DataObject::BankAccount::BankAccountId);
+}
 
 inline void TapRow(GameTest& game, ListRow& row) {
     row.GetObject().GetInParents<Korvel::GamePlay::DataListViewBase>()->Reveal(row.GetObject());
@@ -39,7 +46,9 @@ inline void TapRow(GameTest& game, ListRow& row) {
 }
 
 inline void TapRowTitled(GameTest& game, std::string_view title) {
-    TapRow(game, FindRow([shaped = Korvel::Fa::ToFaString(title)](const ListRow& row) { return row.ListRowDataObject.Title == shaped; }));
+    TapRow(game, FindRow([shaped = Korvel::Fa::ToFaString(title)](const ListRow& row) {
+               return row.ListRowDataObject.Title == shaped;
+           }));
 }
 
 inline void OpenOffer(GameTest& game, const Korvel::DataObject::Employee& job) {
@@ -49,7 +58,8 @@ inline void OpenOffer(GameTest& game, const Korvel::DataObject::Employee& job) {
 
 inline void OpenOffer(GameTest& game, const Korvel::DataObject::BusinessBase& business) {
     game.OpenMenuEntry("Business");
-    TapRowTitled(game, business.IsInEvent ? business.EventBusinessTypeName : Korvel::EnumHelper::GetEnumDescription(business.BusinessType));
+    TapRowTitled(game, business.IsInEvent ? business.EventBusinessTypeName
+                                          : Korvel::EnumHelper::GetEnumDescription(business.BusinessType));
     TapRow(game, RowOf(business));
 }
 

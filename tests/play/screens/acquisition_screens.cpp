@@ -30,9 +30,9 @@ void Qualify(const DataObject::OfferBase& offer) {
 template <class Query>
 Screen InReach(std::string name, Query offers) {
     return {std::move(name), [=](GameTest& game) {
-        Qualify(*offers().front());
-        OpenOffer(game, *offers().front());
-    }};
+                Qualify(*offers().front());
+                OpenOffer(game, *offers().front());
+            }};
 }
 
 const auto Jobs = [] { return Game().GetAllEmployees(Iran); };
@@ -41,36 +41,41 @@ const auto Items = [] { return Game().GetAllPersonalItems(Iran); };
 const auto Residences = [] { return Game().GetAllResidenceEstates(Iran); };
 const auto Accounts = [] { return Game().GetAllBankAccounts(Iran); };
 
-LIST_SCREENS(Acquisition, {
-    {"JobList", [](GameTest& game) {
-        Game().InsertPlayerEmployee(Jobs()[0]->Id);
-        Game().UpdatePlayerEmployee(Jobs()[0]->Id, {.isTake = true});
-        Game().InsertPlayerEmployee(Jobs()[1]->Id);
-        game.OpenMenuEntry("EmployeeList");
-    }},
-    InReach("Job", Jobs),
-    OutOfReach("JobOutOfReach", Jobs),
-    OutOfReach("BusinessOutOfReach", Businesses),
-    InReach("PersonalItem", Items),
-    {"PersonalItemHeld", [](GameTest& game) {
-        const PersonalItemPtr item = Items().front();
-        Game().AddPlayerAsset(Iran, item->Id, item->AssetType);
-        Game().UpdatePlayerAsset(item->Id, item->AssetType, {.isTake = true});
-        OpenOffer(game, *item);
-    }},
-    OutOfReach("MotorcycleOutOfReach", [] { return Game().GetAllMotorcycles(Iran); }),
-    OutOfReach("CarOutOfReach", [] { return Game().GetAllCars(Iran); }),
-    OutOfReach("PremisesOutOfReach", [] { return Game().GetAllEstates(Iran, static_cast<int>(EsateType::Karkhaneh)); }),
-    InReach("Residence", Residences),
-    OutOfReach("ResidenceOutOfReach", Residences),
-    OutOfReach("BankAccountOutOfReach", Accounts),
-    {"BankAccountRequested", [](GameTest& game) {
-        Qualify(*Accounts().front());
-        OpenOffer(game, *Accounts().front());
-        SelectOffer(game);
-        TapRow(game, RowOf(*Accounts().front()));
-    }},
-});
+LIST_SCREENS(Acquisition,
+             {
+                 {"JobList",
+                  [](GameTest& game) {
+                      Game().InsertPlayerEmployee(Jobs()[0]->Id);
+                      Game().UpdatePlayerEmployee(Jobs()[0]->Id, {.isTake = true});
+                      Game().InsertPlayerEmployee(Jobs()[1]->Id);
+                      game.OpenMenuEntry("EmployeeList");
+                  }},
+                 InReach("Job", Jobs),
+                 OutOfReach("JobOutOfReach", Jobs),
+                 OutOfReach("BusinessOutOfReach", Businesses),
+                 InReach("PersonalItem", Items),
+                 {"PersonalItemHeld",
+                  [](GameTest& game) {
+                      const PersonalItemPtr item = Items().front();
+                      Game().AddPlayerAsset(Iran, item->Id, item->AssetType);
+                      Game().UpdatePlayerAsset(item->Id, item->AssetType, {.isTake = true});
+                      OpenOffer(game, *item);
+                  }},
+                 OutOfReach("MotorcycleOutOfReach", [] { return Game().GetAllMotorcycles(Iran); }),
+                 OutOfReach("CarOutOfReach", [] { return Game().GetAllCars(Iran); }),
+                 OutOfReach("PremisesOutOfReach",
+                            [] { return Game().GetAllEstates(Iran, static_cast<int>(EsateType::Karkhaneh)); }),
+                 InReach("Residence", Residences),
+                 OutOfReach("ResidenceOutOfReach", Residences),
+                 OutOfReach("BankAccountOutOfReach", Accounts),
+                 {"BankAccountRequested",
+                  [](GameTest& game) {
+                      Qualify(*Accounts().front());
+                      OpenOffer(game, *Accounts().front());
+                      SelectOffer(game);
+                      TapRow(game, RowOf(*Accounts().front()));
+                  }},
+             });
 
 }  // namespace
 }  // namespace Testing
