@@ -43,7 +43,8 @@ Node MemoryCard(GamePlayImageGuess& game) {
     auto& cell = node.Add<Cell>();
     game.Cells.emplace_back(cell);
 
-    const Node pattern = Stack({Picture("emoji/white-question-mark", 64)}).Outline(Colors::NightMuted, 16, 2);
+    constexpr TextStyle mark{.Size = 72, .Weight = Engine::FontWeight::Bold, .Color = Colors::White};
+    const Node pattern = Stack({Label("؟", mark).TextCentred()}).Outline(Colors::NightMuted, 16, 2);
     const Node back = Stack({pattern}).Pad(9).Fill(Colors::Blue, Metrics::CardCorner);
     const Node image = Stack({Picture({}, 100).Bind(cell.ImageSprite)})
                            .Fill(Colors::White, Metrics::CardCorner)

@@ -43,9 +43,9 @@ Node Information(MiniGame& dialog) {
     return Column({
                       Column({
                                  Picture("emoji/slot-machine", 150),
-                                 Label("ببر و زمان را نصف کن!", Styles::Heading).TextCentred(),
-                                 MessageText("یکی از این سه بازی به قرعه انتخاب می شود. اگر ببری زمان عملیاتت نصف "
-                                             "می شود. مبلغ بازی در هیچ حالتی برنمی گردد."),
+                                 Label("ببر و زمان عملیاتت را نصف کن!", Styles::Heading).TextCentred(),
+                                 MessageText("یکی از این سه بازی به قرعه انتخاب می شود."),
+                                 MessageText("چه ببری چه ببازی، مبلغ بازی پس داده نمی شود."),
                              })
                           .Justify(Align::Centre)
                           .Grow(),

@@ -45,10 +45,11 @@ Node Slice(DailyChance& view, const DailyChanceItem& item) {
     view.DailyChanceSliceObjets.emplace_back(slice);
 
     const SliceLook look = LookOf(item.ItemType);
-    return node.Size(112)
+    return node.Width(112)
+        .Height(98)
         .Gap(0)
-        .Pad({.Top = 12, .Right = 10, .Left = 10})
-        .Fill(Colors::White, Metrics::Round)
+        .Pad({.Top = 8, .Right = 6, .Left = 6})
+        .Fill(Colors::White, Metrics::FrameCorner)
         .Holds({Picture(look.Picture, 50), Label(look.Caption, style).Bind(slice.ValueTextMesh)});
 }
 
@@ -69,11 +70,11 @@ Node Wheel(DailyChance& view) {
 
     Nodes slices;
     for (const DailyChanceItem& item : Items) slices.push_back(Slice(view, item));
-    const Node disc = Ring(Picture("art/wheel", 580), 190, slices).Bind(spin.ForegroundObject);
+    const Node disc = Ring(Picture("art/wheel", 548), 178, slices).Bind(spin.ForegroundObject);
     spin.SpinAnimator = wheel.Add<Animator>();
     spin.SpinAnimator->Clips["Spin"] = {4.5f, RingTurn(disc, "Number", 4)};
 
-    return wheel.Size(580).Holds(
+    return wheel.Size(548).Holds(
         {disc, Picture("emoji/star", 68), Pin(spin), Celebration(view.WinParticleSystem, "emoji/coin")});
 }
 
@@ -88,7 +89,7 @@ void AddPrizeWheel(Shell& shell) {
         .Justify(Align::Centre)
         .Holds({
             Text(view.ResultTextTextMesh, Styles::Display).Named("Prize").TextCentred().Height(64),
-            Stack({Wheel(view)}).Pad({.Top = 22}),
+            Stack({Wheel(view)}).Pad({.Top = 26, .Bottom = 10}),
             Column({
                        Stack({
                            Button("Free", view.FreeChanceButtonObject, Looks::Green, "چرخش رایگان"),
