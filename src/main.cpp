@@ -20,6 +20,7 @@ int Run(int argc, char** argv) {
     std::optional<std::string> size;
     std::optional<std::string> server;
     bool isOffline = false;
+    bool notifiesFailure = false;
 
     CLI::App app("Velmora, a life and business simulation game in Persian.", "velmora");
     app.set_version_flag("--version", fmt::format("Velmora {}", Korvel::AppVersion()));
@@ -30,6 +31,7 @@ int Run(int argc, char** argv) {
     app.add_option("--size", size, "The window's size, such as 540x960")->option_text("WxH");
     app.add_option("--server", server, "The server of the leaderboard and the events")->option_text("URL");
     app.add_flag("--offline", isOffline, "Play without a server")->excludes("--server");
+    app.add_flag("--notify-failure", notifiesFailure, "Tell of a failed start in a desktop notification as well");
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& request) {
@@ -39,11 +41,16 @@ int Run(int argc, char** argv) {
     const auto chooseServer = [&](Korvel::Settings& settings) {
         if (server || isOffline) settings.BaseURL = server.value_or("");
     };
-    Korvel::PlayOnDesktop({.DataFolder = dataFolder.empty() ? Platform::DefaultDataFolder().string() : dataFolder,
-                           .SettingsFile = settingsFile,
-                           .AdjustSettings = chooseServer,
-                           .Seed = std::random_device()()},
-                          size ? std::optional(Korvel::ParseWindowSize(*size)) : std::nullopt);
+    try {
+        Korvel::PlayOnDesktop({.DataFolder = dataFolder.empty() ? Platform::DefaultDataFolder().string() : dataFolder,
+                               .SettingsFile = settingsFile,
+                               .AdjustSettings = chooseServer,
+                               .Seed = std::random_device()()},
+                              size ? std::optional(Korvel::ParseWindowSize(*size)) : std::nullopt);
+    } catch (const std::exception& failure) {
+        if (notifiesFailure) Korvel::NotifyOfFailedStart(failure.what());
+        throw;
+    }
     return 0;
 }
 

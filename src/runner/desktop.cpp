@@ -116,6 +116,13 @@ void PlayOnDesktop(const RunnerOptions& options, std::optional<Platform::PixelSi
     Desktop(options, windowSize).Run();
 }
 
+void NotifyOfFailedStart(const std::string& cause) {
+    Platform::DesktopNotifications notifications(Platform::Launch);
+    notifications.RegisterChannel({.Id = "Failure"});
+    notifications.Send({.Title = "بازی باز نشد", .Text = cause, .ChannelId = "Failure"});
+    notifications.ShowDue(Platform::SystemClock().UtcNow());
+}
+
 Platform::PixelSize ParseWindowSize(std::string_view text) {
     const auto cross = text.find('x');
     const Platform::PixelSize size{ParseSide(text.substr(0, cross)),

@@ -58,6 +58,9 @@ TEST_F(ProgramTest, EachFaultGetsOneLineAndAFailingExit) {
         // The desktop's message bus library keeps memory after a failed start.
         {R"(DISPLAY=/absent:0 ASAN_OPTIONS=detect_leaks=0 "$BIN/velmora" --data-dir data)", "display"},
         {R"(mkdir bin; cp "$BIN/velmora" bin; bin/velmora --data-dir data)", "assets"},
+        {R"(cp -rL "$BIN/assets" bin; echo [ >bin/assets/catalogue/countries.json; bin/velmora --data-dir data)",
+         "countries.json"},
+        {R"(mkdir torn; cp script.sh torn/preferences.db; "$BIN/velmora" --data-dir torn)", "saved game"},
     };
     for (const auto& [command, mention] : cases) {
         const Outcome outcome = Shell(command);
@@ -65,6 +68,13 @@ TEST_F(ProgramTest, EachFaultGetsOneLineAndAFailingExit) {
         EXPECT_THAT(outcome.Output, testing::AllOf(testing::StartsWith("velmora: "), HasSubstr(mention))) << command;
         EXPECT_EQ(std::ranges::count(outcome.Output, '\n'), 1) << outcome.Output;
     }
+}
+
+TEST_F(ProgramTest, AFailedStartFromTheDesktopsMenuIsToldInANotification) {
+    const Outcome outcome = Shell(R"(mkfifo told; printf '#!/bin/sh\necho "$@" >told' >notify-send; chmod +x notify-send
+        PATH=$PWD:$PATH "$BIN/velmora" --notify-failure --data-dir script.sh/data 2>/dev/null
+        timeout 60 cat told)");
+    EXPECT_THAT(outcome.Output, testing::AllOf(HasSubstr("بازی باز نشد"), HasSubstr("script.sh/data")));
 }
 
 TEST_F(ProgramTest, DriverProgramAnswersAndExitsAtTheEndOfInput) {

@@ -83,7 +83,7 @@ Node LaunchScene() {
     return root.Holds({
         NightSky(),
         Column({
-                   Route(aeroplane, Picture("emoji/party-popper", 124).Bind(launch.FlagSpriteRenderer)),
+                   Route(aeroplane, Picture("emoji/compass", 124).Bind(launch.FlagSpriteRenderer)),
                    Text(launch.LoadingTextTextMesh, Styles::Heading).Named("Text").Colored(Colors::White).TextCentred(),
                    bar,
                })

@@ -25,7 +25,7 @@ Node NightSky() {
     }
     return sky.Holds({
         Picture("emoji/crescent-moon", 76).AtTop().Offset(-206, 124),
-        Picture("art/skyline", 640).Height(280).AtBottom(),
+        Picture("art/skyline", 640).Height(280).Floating().AtBottom(),
     });
 }
 
