@@ -22,7 +22,8 @@ Node Welcome() {
                           .Justify(Align::Centre)
                           .Pad({.Top = 40})
                           .Grow(),
-                      Picture("art/sunrise", 640).Height(240).Offset(0, 1),
+                      // It floats, so that a narrow screen cuts its sides off.
+                      Stack({Picture("art/sunrise", 640).Height(240).Floating()}).Height(240).Offset(0, 1),
                   })
         .Gap(0)
         .Fill(Colors::Night);

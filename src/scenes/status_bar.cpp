@@ -20,7 +20,7 @@ Node Identity(UIController& bar) {
     const Node level = Row({Label("سطح", Count), Text(bar.LevelTextMesh, Count)}).Gap(6);
     TextStyle nickname = Count;
     nickname.MaxLines = 2;
-    nickname.MinSize = 12;
+    nickname.MinSize = 9;
     level->SetMuted(Colors::Gold);
     return Pressable("Level", bar.LevelInfoButtonObject,
                      Column({

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "core/app/main.h"
+#include "engine/stage.h"
+#include "engine/text_entry.h"
 #include "gameplay/view_controller.h"
 #include "support/play_test.h"
 
@@ -26,6 +28,22 @@ public:
         Korvel::Drive::SetTutorialOff();
         Korvel::Drive::SetRegistered();
         Settle();
+    }
+
+    // A new player on the registration screen, with the tutorial off.
+    void StartAtRegistration() {
+        AwaitGamePlay();
+        Korvel::Drive::SetTutorialOff();
+        // A start with the tutorial off has no welcome step.
+        ComeBack();
+    }
+
+    // Taps a text field and types this in place of what it holds.
+    void Fill(std::string_view field, std::string text) {
+        Tap(field);
+        while (!Engine::Stage::Current().Input().Focus->Value().empty())
+            Driver().Send({.Type = Platform::InputEvent::Kind::Backspace});
+        Type(std::move(text));
     }
 
     // Quits and comes back that much later.

@@ -126,7 +126,7 @@ Node Stepper(std::string name, ButtonHandle& up, const Node& value, ButtonHandle
 Node Spinner(std::string name, ButtonHandle& up, const Node& value, ButtonHandle& down) {
     const auto arrow = [](std::string arrowName, ButtonHandle& field, std::string sign) {
         return Button(std::move(arrowName), field, Looks::Plain, {Picture(std::move(sign), 28).Colored(Colors::Ink)})
-            .Height(Metrics::TouchSize);
+            .MinHeight(Metrics::TouchSize);
     };
     return Arrows(std::move(name), arrow("Up", up, "art/up"), value, arrow("Down", down, "art/down")).AsColumn().Gap(2);
 }
@@ -178,7 +178,7 @@ Node TextField(std::string name, Handle<KorvelTextField>& field, std::string_vie
             Node().Floating().Outline(Colors::Blue, Metrics::Corner).Inactive().Bind(entry.FocusObject),
             Label(placeholder).Colored(Colors::DisabledInk).Bind(entry.PlaceholderObject),
             Text(entry.ValueTextMesh, typed),
-            Node().Width(3).Height(36).Fill(Colors::Blue).Inactive().Bind(entry.CaretObject),
+            Node().Width(3).Height(36).AtRight().Fill(Colors::Blue).Inactive().Bind(entry.CaretObject),
         });
 }
 
