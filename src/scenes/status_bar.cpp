@@ -73,8 +73,10 @@ Node Country(UIController& bar) {
 }
 
 Node Cash(UIController& bar) {
+    TextStyle amount = Styles::Display;
+    amount.MinSize = 20;
     return Column({
-                      Text(bar.CashTextMesh, Styles::Display).Colored(Colors::White).Height(48),
+                      Text(bar.CashTextMesh, amount).Colored(Colors::White).Height(48),
                       Text(bar.CashUnitTextMesh, Caption).Colored(Colors::White),
                   })
         .Named("Cash")
