@@ -238,7 +238,7 @@ TEST_F(Records, NamesAreBuiltFromTheEnumerationsTexts) {
     EXPECT_EQ(catalogue->GetPersonalItemById(1)->FullName(), "کلاه - نمدی ایرانی");
     EXPECT_EQ(catalogue->GetBankAccountById(2)->Name(), "بانک ملت حساب سپرده");
     EXPECT_EQ(catalogue->GetEstateById(2)->FullName(), "هتل آفتاب");
-    EXPECT_EQ(catalogue->GetEstateById(3)->OperationTitle(), "شمال تهران 120متر");
+    EXPECT_EQ(catalogue->GetEstateById(3)->OperationTitle(), "شمال تهران 120 متر");
 
     const auto store = catalogue->GetStoreBusinessById(11);
     store->MinEstateArea = 3000;
@@ -267,7 +267,7 @@ TEST_F(Records, AnEventsRecordsShowItsOwnNames) {
     estate.EventCitySideName = "east";
     estate.City = catalogue->GetCityById(1);
     estate.Area = 9;
-    EXPECT_EQ(estate.FullName(), "east تهران 9متر");
+    EXPECT_EQ(estate.FullName(), "east تهران 9 متر");
 }
 
 TEST_F(Records, AnAchievementShowsItsLowestUncollectedLevelThenAClosingOne) {

@@ -34,15 +34,6 @@ protected:
         EXPECT_EQ(TimesPlayed(*this, "MiniGameLosing"), isWin ? 0 : 1);
         Driver().Audio().ForgetPlayed();
     }
-
-    std::vector<std::string> MusicAfterTheFades() {
-        Wait(2);
-        std::vector<std::string> clips;
-        for (const auto& sound : Driver().Audio().Playing()) {
-            if (sound.Loop && sound.Volume > 0) clips.push_back(sound.Clip.stem().string());
-        }
-        return clips;
-    }
 };
 
 TEST_F(MiniGamesTest, TheStakeIsHalfTheCapacityAndIsSpentWithAPlayOnConfirming) {

@@ -1,7 +1,6 @@
 // Buying assets, moving into a residence and opening a bank account.
-#include "online/db/event_files.h"
+#include "support/event_steps.h"
 #include "support/offer_steps.h"
-#include "support/world_file.h"
 
 namespace Testing {
 namespace {
@@ -145,11 +144,7 @@ TEST_F(Purchases, ANewResidenceRequestReplacesThePendingOneAndBothAreCharged) {
 }
 
 TEST_F(Purchases, AnEventsBanksAndBusinessesGoByItsOwnNames) {
-    Game().InsertPlayerEvent({.EventId = "harbour"});
-    Platform::WriteFile(EventFilePath(EventFile::Data, "harbour"), WorldFile("event_world.sql", ""));
-    Game().UpdatePlayer({.countryId = Game().GetCountryByType(CountryType::Event)->Id, .eventId = "harbour"});
-    ComeBack();
-    ASSERT_TRUE(Game().IsInEvent());
+    EnterFixtureEvent(*this);
 
     OpenOffer(*this, *Game().GetBankAccountById(2));
     EXPECT_EQ(TextAt("BankAccountDetail/Facts/Bank"), Fa::ToFaString("صندوق نخل"));

@@ -52,6 +52,16 @@ public:
         AwaitGamePlay();
     }
 
+    // The names of the tracks that can be heard once any fade is over.
+    std::vector<std::string> MusicAfterTheFades() {
+        Wait(2);
+        std::vector<std::string> clips;
+        for (const auto& sound : Driver().Audio().Playing()) {
+            if (sound.Loop && sound.Volume > 0) clips.push_back(sound.Clip.stem().string());
+        }
+        return clips;
+    }
+
     // `entry` is the name of a MenuItemType.
     void OpenMenuEntry(std::string_view entry) {
         if (CanTap("Status/Home")) Tap("Status/Home");

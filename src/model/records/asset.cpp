@@ -18,7 +18,7 @@ int Estate::GetStartProgressValueSecond(Platform::DateTime requestTime) const {
 }
 
 std::string Estate::CityWithAreaName() const {
-    return fmt::format("{} {} {}متر", CitySideName(), City ? City->Name : EventCityName, Area);
+    return fmt::format("{} {} {} متر", CitySideName(), City ? City->Name : EventCityName, Area);
 }
 
 std::string Estate::FullName() const {

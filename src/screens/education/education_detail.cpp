@@ -5,6 +5,7 @@
 #include "core/kit/fa.h"
 #include "core/kit/farsi_text.h"
 #include "gameplay/game_play_audio_controller.h"
+#include "gameplay/game_play_controller.h"
 #include "gameplay/view_controller.h"
 #include "model/records/messages.h"
 #include "platform/environment.h"
@@ -108,6 +109,7 @@ void EducationDetail::Enrol() {
     Hub().TakeEducationDegree(selectedEducation_);
     Notify(InternalNotificationType::EducationOperation, FarsiText::EzafeShodaneYekAmaliateJadid);
     MarkInOperation(SelectedRow());
+    GamePlayController::Instance->RefreshHomeOperationTasks();
 }
 
 void EducationDetail::KeepPass() {
