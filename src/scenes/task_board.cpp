@@ -7,11 +7,19 @@ namespace {
 
 using Effect = Handle<Engine::ParticleSystem>;
 
-constexpr float ButtonGap = 12;
+constexpr float ButtonGap = 10;
+
+// A caption that names an amount, small enough for two lines on a button.
+TextStyle Compact(const ButtonLook& look, int maxLines) {
+    TextStyle style = look.Style();
+    style.Size = 20;
+    style.MaxLines = maxLines;
+    return style;
+}
 
 // The timer with what belongs beside it, and the collect button that takes their place.
-Node TimerOrCollect(GamePlay::TaskListViewRow& row, const Nodes& besideTimer) {
-    const Nodes caption{Text(row.ProgressCompleteTitleTextMesh, Looks::Green.Style()).Grow()};
+Node TimerOrCollect(GamePlay::TaskListViewRow& row, const TextStyle& collect, const Nodes& besideTimer = {}) {
+    const Nodes caption{Text(row.ProgressCompleteTitleTextMesh, collect).Grow()};
     return Stack({
         Row({TimerBar(row.ProgressObject).Grow()}).Holds(besideTimer).Gap(ButtonGap).Bind(row.ProgressPanelObject),
         Button("Collect", row.ProgressCompleteButtonObject, Looks::Green, caption)
@@ -20,24 +28,19 @@ Node TimerOrCollect(GamePlay::TaskListViewRow& row, const Nodes& besideTimer) {
     });
 }
 
+// Its touch area is taller than its one line of text.
 Node ExperienceButton(GamePlay::IncomeTaskListViewRow& row) {
-    const Node figure = Row({
+    return Row({
         Label("تجربه", Styles::Note),
-        Text(row.ExperienceTextMesh, Styles::Title).Colored(Colors::Blue),
-        Picture("emoji/information", 24),
-    });
-    return Pressable("Experience", row.ExperienceButtonObject, figure.Gap(6).Height(Metrics::TouchSize));
+        Text(row.ExperienceTextMesh, Styles::Money).Colored(Colors::Blue),
+        Picture("emoji/information", 22),
+        Pressable("Experience", row.ExperienceButtonObject, Node().Floating().Height(Metrics::TouchSize)),
+    }).Gap(6);
 }
 
 Node LevelUpButton(GamePlay::IncomeTaskListViewRow& row) {
-    TextStyle price = Looks::Blue.Style();
-    price.Size = 20;
-    price.MaxLines = 2;
-    const Nodes caption{Picture("art/up", 22).Colored(Looks::Blue.Caption),
-                        Text(row.ExperienceLevelUpValueTextMesh, price).Grow()};
-    return Button("LevelUp", row.ExperienceLevelUpButtonObject, Looks::Blue, caption)
-        .Width(136)
-        .Height(Metrics::ButtonHeight);
+    const Nodes caption{Picture("art/up", 20).Colored(Looks::Blue.Caption), Text(row.ExperienceLevelUpValueTextMesh, Compact(Looks::Blue, 1)).Grow()};
+    return Button("LevelUp", row.ExperienceLevelUpButtonObject, Looks::Blue, caption).Width(162).Height(Metrics::ButtonHeight);
 }
 
 Node IncomeRow(const Effect& coins, const Effect& stars) {
@@ -45,32 +48,16 @@ Node IncomeRow(const Effect& coins, const Effect& stars) {
     auto& row = card.Add<GamePlay::IncomeTaskListViewRow>();
     row.CollectParticleSystem = coins;
     row.ExperienceParticleSystem = stars;
+    const Node figures = Column({
+        Text(row.TitleTextMesh, Styles::Title).Named("Title").Lines(2),
+        Row({Text(row.IncomeValueTextMesh, Styles::Money).Named("Income").Grow(), ExperienceButton(row)}),
+        ProgressBar(row.ExperienceProgressObject, Colors::Blue).Height(10),
+    });
     const Node hired = Picture("emoji/check-mark-button", 26).Named("Hired").AtLeft().AtTop().Offset(-4, -6);
-    return card.Gap(10).Holds({
-        Row({
-            Tile().Bind(row.IconSpriteRenderer),
-            Column({
-                       Row({
-                           Column({
-                                      Text(row.TitleTextMesh, Styles::Title).Named("Title").Lines(2),
-                                      Text(row.IncomeValueTextMesh, Styles::Money).Named("Income"),
-                                  })
-                               .Gap(0)
-                               .Grow(),
-                           ExperienceButton(row).AtBottom(),
-                       }),
-                       ProgressBar(row.ExperienceProgressObject, Colors::Blue).Height(10),
-                   })
-                .Gap(4)
-                .Grow(),
-        }),
-        Row({
-                TimerOrCollect(row, {}).Grow(),
-                LevelUpButton(row),
-                IconButton("Accountant", row.AccountantsButtonObject, Looks::Gold, "emoji/abacus")
-                    .Holds({hired.Bind(row.HasAccountantObject)}),
-            })
-            .Gap(ButtonGap),
+    const Node accountant = IconButton("Accountant", row.AccountantsButtonObject, Looks::Gold, "emoji/abacus").Holds({hired.Bind(row.HasAccountantObject)});
+    return card.Gap(12).Holds({
+        Row({Tile().Bind(row.IconSpriteRenderer), figures.Gap(2).Grow()}),
+        Row({TimerOrCollect(row, Compact(Looks::Green, 2)).Height(Metrics::ButtonHeight).Grow(), LevelUpButton(row), accountant}).Gap(ButtonGap),
     });
 }
 
@@ -87,9 +74,7 @@ Node OperationRow(const Effect& confetti) {
                 .Gap(0)
                 .Grow(),
         }),
-        TimerOrCollect(
-            row,
-            {
+        TimerOrCollect(row, Looks::Green.Style(), {
                 Button("MiniGame", row.ProgressOperationButtonObject, Looks::Plain, plays).Width(96),
                 GoldButton("Finish", row.CompleteOperationButtonObject, {}, row.GoldCountTextMesh).Width(116),
             }),
