@@ -31,16 +31,20 @@ Node TimerOrCollect(GamePlay::TaskListViewRow& row, const TextStyle& collect, co
 // Its touch area is taller than its one line of text.
 Node ExperienceButton(GamePlay::IncomeTaskListViewRow& row) {
     return Row({
-        Label("تجربه", Styles::Note),
-        Text(row.ExperienceTextMesh, Styles::Money).Colored(Colors::Blue),
-        Picture("emoji/information", 22),
-        Pressable("Experience", row.ExperienceButtonObject, Node().Floating().Height(Metrics::TouchSize)),
-    }).Gap(6);
+                   Label("تجربه", Styles::Note),
+                   Text(row.ExperienceTextMesh, Styles::Money).Colored(Colors::Blue),
+                   Picture("emoji/information", 22),
+                   Pressable("Experience", row.ExperienceButtonObject, Node().Floating().Height(Metrics::TouchSize)),
+               })
+        .Gap(6);
 }
 
 Node LevelUpButton(GamePlay::IncomeTaskListViewRow& row) {
-    const Nodes caption{Picture("art/up", 20).Colored(Looks::Blue.Caption), Text(row.ExperienceLevelUpValueTextMesh, Compact(Looks::Blue, 1)).Grow()};
-    return Button("LevelUp", row.ExperienceLevelUpButtonObject, Looks::Blue, caption).Width(162).Height(Metrics::ButtonHeight);
+    const Nodes caption{Picture("art/up", 20).Colored(Looks::Blue.Caption),
+                        Text(row.ExperienceLevelUpValueTextMesh, Compact(Looks::Blue, 1)).Grow()};
+    return Button("LevelUp", row.ExperienceLevelUpButtonObject, Looks::Blue, caption)
+        .Width(162)
+        .Height(Metrics::ButtonHeight);
 }
 
 Node IncomeRow(const Effect& coins, const Effect& stars) {
@@ -54,10 +58,13 @@ Node IncomeRow(const Effect& coins, const Effect& stars) {
         ProgressBar(row.ExperienceProgressObject, Colors::Blue).Height(10),
     });
     const Node hired = Picture("emoji/check-mark-button", 26).Named("Hired").AtLeft().AtTop().Offset(-4, -6);
-    const Node accountant = IconButton("Accountant", row.AccountantsButtonObject, Looks::Gold, "emoji/abacus").Holds({hired.Bind(row.HasAccountantObject)});
+    const Node accountant = IconButton("Accountant", row.AccountantsButtonObject, Looks::Gold, "emoji/abacus")
+                                .Holds({hired.Bind(row.HasAccountantObject)});
     return card.Gap(12).Holds({
         Row({Tile().Bind(row.IconSpriteRenderer), figures.Gap(2).Grow()}),
-        Row({TimerOrCollect(row, Compact(Looks::Green, 2)).Height(Metrics::ButtonHeight).Grow(), LevelUpButton(row), accountant}).Gap(ButtonGap),
+        Row({TimerOrCollect(row, Compact(Looks::Green, 2)).Height(Metrics::ButtonHeight).Grow(), LevelUpButton(row),
+             accountant})
+            .Gap(ButtonGap),
     });
 }
 
@@ -74,7 +81,9 @@ Node OperationRow(const Effect& confetti) {
                 .Gap(0)
                 .Grow(),
         }),
-        TimerOrCollect(row, Looks::Green.Style(), {
+        TimerOrCollect(
+            row, Looks::Green.Style(),
+            {
                 Button("MiniGame", row.ProgressOperationButtonObject, Looks::Plain, plays).Width(96),
                 GoldButton("Finish", row.CompleteOperationButtonObject, {}, row.GoldCountTextMesh).Width(116),
             }),

@@ -25,7 +25,8 @@ protected:
         return std::ranges::count(Game().InternalNotifications, type, &DataObject::InternalNotification::Type) > 0;
     }
     bool WasHeard(const std::string& clip) {
-        return std::ranges::any_of(Driver().Audio().Played(), [&](const auto& sound) { return sound.Clip.stem() == clip; });
+        return std::ranges::any_of(Driver().Audio().Played(),
+                                   [&](const auto& sound) { return sound.Clip.stem() == clip; });
     }
     static DataObject::IncomeTaskListViewItem& Income() { return *Game().IncomeTaskListViewItems.at(0); }
     static DataObject::OperationTaskListViewItem& Operation() { return *Game().OperationTaskListViewItems.at(0); }
@@ -107,7 +108,8 @@ TEST_F(TaskBoard, AnAccountantIsHiredForARowThatWasRebuiltMeanwhileAndCollectsWh
     Board().RefreshIncomeTasks();
     Wait(1.5);
     Tap("PayGold/Pay");
-    EXPECT_EQ(State().Gold, 1000 - Game().GetJobAutoCalculateIncomeGoldCount(CountryType::Iran, JobType::Emploee, jobs_[0]->Id));
+    EXPECT_EQ(State().Gold,
+              1000 - Game().GetJobAutoCalculateIncomeGoldCount(CountryType::Iran, JobType::Emploee, jobs_[0]->Id));
     EXPECT_EQ(State().Cash, jobs_[0]->RawIncome);
     EXPECT_TRUE(Game().GetIsPlayerHasAccountants({}));
     EXPECT_FALSE(CanTap("Row_1/Accountant"));

@@ -139,12 +139,14 @@ TEST_F(AchievementChecker, EachKindFollowsItsOwnEvent) {
     Hub().TakeEducationDegree(Game().GetEducationById({}, Goals().EducationIdLevels[1]));
     Hub().BuyAssets(AssetType::Estate, Goals().BuyAssetsLevels[0].Id);
     Hub().BuyAssets(Goals().BuyAssetsLevels[1].Type, Goals().BuyAssetsLevels[1].Id);
-    for (const auto type : {AchievementType::RequestNationalCard, AchievementType::TakeEducationDegree, AchievementType::BuyAssets}) {
+    for (const auto type :
+         {AchievementType::RequestNationalCard, AchievementType::TakeEducationDegree, AchievementType::BuyAssets}) {
         EXPECT_THAT(Done(type), ElementsAre(2)) << EnumHelper::GetEnumName(type);
     }
 
     const auto educations = Game().GetAllEducations(CountryType::Iran);
-    Hub().TakeEducationDegree(*std::ranges::find(educations, EducationField::RanandegiMashin, &DataObject::Education::Field));
+    Hub().TakeEducationDegree(
+        *std::ranges::find(educations, EducationField::RanandegiMashin, &DataObject::Education::Field));
     EXPECT_THAT(Done(AchievementType::RequestNationalCard), ElementsAre(2, 3));
 }
 

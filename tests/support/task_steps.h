@@ -20,7 +20,8 @@ inline void GiveJob(const Korvel::JobPtr& job, bool hasAccountant = false) {
     } else {
         Game().InsertPlayerEmployee(job->Id);
     }
-    Game().UpdatePlayerJob(*job, {.isTake = true, .isAutoCalculateIncome = hasAccountant, .lastCalculateIncomeTime = Platform::UtcNow()});
+    Game().UpdatePlayerJob(
+        *job, {.isTake = true, .isAutoCalculateIncome = hasAccountant, .lastCalculateIncomeTime = Platform::UtcNow()});
     Board().RefreshIncomeTasks();
 }
 
@@ -37,11 +38,19 @@ inline void RequestEveryKindOfOperation() {
     game.InsertPlayerEducation(game.GetAllEducations(home).front()->EducationId, now, false);
     game.AddPlayerAsset(home, game.GetAllPersonalItems(home).front()->Id, AssetType::PersonalItems);
     game.InsertPlayerGoodGrade(game.GetAllCharities(home).front()->Id, now);
-    game.SavePlayerCountry(game.GetCountryByType(CountryType::Emirate)->Id, {.isSendVisaRequest = true, .sendVisaRequestTime = now});
-    game.UpdatePlayer({.takeResidenceEstateId = hotel->Id, .isTakeResidenceEstate = false, .residenceEstateRequestTime = now});
-    game.UpdatePlayer({.takeBankAccountId = game.GetAllBankAccounts(home).front()->BankAccountId, .isTakeBankAccount = false, .bankAccountRequestTime = now});
-    game.UpdatePlayer({.isNationalCardRequest = true, .nationalCardRequestTime = now, .isBirthCertificateRequest = true,
-                       .birthCertificateRequestTime = now, .isPassportRequest = true, .passportRequestTime = now});
+    game.SavePlayerCountry(game.GetCountryByType(CountryType::Emirate)->Id,
+                           {.isSendVisaRequest = true, .sendVisaRequestTime = now});
+    game.UpdatePlayer(
+        {.takeResidenceEstateId = hotel->Id, .isTakeResidenceEstate = false, .residenceEstateRequestTime = now});
+    game.UpdatePlayer({.takeBankAccountId = game.GetAllBankAccounts(home).front()->BankAccountId,
+                       .isTakeBankAccount = false,
+                       .bankAccountRequestTime = now});
+    game.UpdatePlayer({.isNationalCardRequest = true,
+                       .nationalCardRequestTime = now,
+                       .isBirthCertificateRequest = true,
+                       .birthCertificateRequestTime = now,
+                       .isPassportRequest = true,
+                       .passportRequestTime = now});
     Board().RefreshOperationTasks();
 }
 

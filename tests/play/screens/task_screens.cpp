@@ -39,16 +39,38 @@ void Operations(GameTest& game) {
 }
 
 LIST_SCREENS(Tasks, {
-    {"Incomes", FirstJobs},
-    {"IncomesGreat", GreatJobs},
-    {"IncomesGreatReady", [](GameTest& game) { GreatJobs(game); game.Away(Year); }},
-    {"OperationsEmpty", [](GameTest& game) { game.Tap("OperationsTab"); }},
-    {"Operations", Operations},
-    {"OperationsReady", [](GameTest& game) { Operations(game); game.Away(Year); }},
-    {"TickerOpen", [](GameTest& game) { GreatJobs(game); game.Away(Year); game.Tap("OperationsTab"); game.Tap("Ticker/Open"); }},
-    {"IncomeCollected", [](GameTest& game) { FirstJobs(game); game.Driver().Tap("Row_1/Collect"); }},
-    {"MessagePayGold", [](GameTest& game) { FirstJobs(game); game.Tap("Row_1/Accountant"); }},
-});
+                        {"Incomes", FirstJobs},
+                        {"IncomesGreat", GreatJobs},
+                        {"IncomesGreatReady",
+                         [](GameTest& game) {
+                             GreatJobs(game);
+                             game.Away(Year);
+                         }},
+                        {"OperationsEmpty", [](GameTest& game) { game.Tap("OperationsTab"); }},
+                        {"Operations", Operations},
+                        {"OperationsReady",
+                         [](GameTest& game) {
+                             Operations(game);
+                             game.Away(Year);
+                         }},
+                        {"TickerOpen",
+                         [](GameTest& game) {
+                             GreatJobs(game);
+                             game.Away(Year);
+                             game.Tap("OperationsTab");
+                             game.Tap("Ticker/Open");
+                         }},
+                        {"IncomeCollected",
+                         [](GameTest& game) {
+                             FirstJobs(game);
+                             game.Driver().Tap("Row_1/Collect");
+                         }},
+                        {"MessagePayGold",
+                         [](GameTest& game) {
+                             FirstJobs(game);
+                             game.Tap("Row_1/Accountant");
+                         }},
+                    });
 
 }  // namespace
 }  // namespace Testing
