@@ -49,9 +49,11 @@ Node Winners(EventListViewRow& row) {
     const Node lines = Column().Named("Winners").Gap(4);
     for (std::size_t place = 0; auto& line : row.WinnerLines) {
         lines.Holds({Row({
-                             Picture(medals[place], 36),
-                             Text(line.NameTextMesh, Styles::Title).Named("Name").Lines(2).Grow(),
-                             Text(line.KorvelTextMesh, Styles::Note).Named("Amount").Colored(Colors::Green),
+                             Picture(medals[place], 44),
+                             Column({Text(line.NameTextMesh, Styles::Title).Named("Name"),
+                                     Text(line.KorvelTextMesh, Styles::Note).Named("Amount").Colored(Colors::Green)})
+                                 .Gap(0)
+                                 .Grow(),
                          })
                          .Named(fmt::format("Place_{}", place + 1))
                          .Gap(8)
@@ -67,8 +69,7 @@ Node EventRow() {
     auto& row = node.Add<EventListViewRow>();
     const Node footer = Stack({
         CountDown(row),
-        Label("رویداد تمام شده و نام برنده‌ها هنوز اعلام نشده است",
-              Styles::Note)
+        Label("نام برنده‌ها هنوز اعلام نشده", Styles::Note)
             .Named("NoWinners")
             .Lines(2)
             .Inactive()

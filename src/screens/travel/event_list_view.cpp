@@ -7,6 +7,7 @@
 
 #include "core/app/main.h"
 #include "core/kit/farsi_text.h"
+#include "core/ui/foreign_name.h"
 #include "online/web/server_controller.h"
 
 namespace Korvel::GamePlay {
@@ -87,7 +88,7 @@ void EventListViewRow::FillWinnerPlayers(std::vector<DataObject::EventPlayerWinn
     std::ranges::stable_sort(winners, std::greater{}, &DataObject::EventPlayerWinner::Korvel);
     for (std::size_t place = 0; place < std::min(winners.size(), WinnerLines.size()); ++place) {
         const WinnerLine& line = WinnerLines[place];
-        line.NameTextMesh->SetText(Fa::ToFaString(winners[place].PlayerName));
+        line.NameTextMesh->SetText(ShapeForeignName(winners[place].PlayerName));
         line.KorvelTextMesh->SetText(Fa::ToFaPriceInOneLine(winners[place].Korvel));
         line.LineObject->SetActive(true);
     }

@@ -1,0 +1,164 @@
+// Unlocking countries, the passport and visas, and the journey there and back.
+#include <tuple>
+
+#include "platform/environment.h"
+#include "support/offer_steps.h"
+#include "support/travel_steps.h"
+
+namespace Testing {
+namespace {
+
+using namespace Korvel;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Travel : GameTest {
+    void SetUp() override {
+        StartAsPlayer();
+        Turkey = Game().GetCountryByType(CountryType::Turkey);
+        Emirates = Game().GetCountryByType(CountryType::Emirate);
+    }
+
+    // The buttons that answer in a country's row.
+    std::vector<std::string> Offers(CountryType type) {
+        std::vector<std::string> offers;
+        for (const char* button : {"Unlock", "Passport", "Visa", "Launch"}) {
+            if (CanTap(CountryRow(type) + "/" + button)) offers.emplace_back(button);
+        }
+        return offers;
+    }
+
+    void Reopen() {
+        Tap("Adventure/Close");
+        Tap("Status/Country");
+    }
+
+    CountryPtr Turkey, Emirates;
+};
+
+TEST_F(Travel, ACountryIsUnlockedAtItsLevelForItsGold) {
+    Drive::SetLevel(Turkey->Level - 1);
+    Drive::SetGold(Turkey->UnlockGoldCount - 1);
+    Tap("Status/Country");
+    for (const auto type : {CountryType::Iran, CountryType::Turkey, CountryType::Malaysia})
+        EXPECT_THAT(Offers(type), IsEmpty());
+
+    Drive::SetLevel(Turkey->Level);
+    Reopen();
+    Tap(CountryRow(CountryType::Turkey) + "/Unlock");
+    Tap("PayGold/Pay");
+    Tap("NotEnoughCash/Return");
+    EXPECT_THAT(Offers(CountryType::Turkey), ElementsAre("Unlock"));
+
+    Drive::SetGold(Turkey->UnlockGoldCount + 3);
+    Tap(CountryRow(CountryType::Turkey) + "/Unlock");
+    Tap("PayGold/Pay");
+    EXPECT_EQ(State().Gold, 3);
+    EXPECT_THAT(Offers(CountryType::Turkey), ElementsAre("Passport")) << "a row built while the dialog is open";
+}
+
+TEST_F(Travel, OnePassportServesAllCountriesAndAsksForNoLevel) {
+    for (const auto& country : {Turkey, Emirates}) Game().SavePlayerCountry(country->Id, {.isBuy = true});
+    const std::int64_t cash = State().Cash;
+    Tap("Status/Country");
+    Tap(CountryRow(CountryType::Emirate) + "/Passport");
+    Tap("AddNewOperation/Return");
+    EXPECT_THAT(Offers(CountryType::Turkey), IsEmpty());
+    EXPECT_THAT(Offers(CountryType::Emirate), IsEmpty());
+    EXPECT_EQ(State().Cash, cash);
+
+    Tap("Adventure/Close");
+    CollectOperations(*this);
+    Tap("Status/Country");
+    EXPECT_THAT(Offers(CountryType::Turkey), ElementsAre("Launch"));
+    EXPECT_THAT(Offers(CountryType::Emirate), ElementsAre("Visa"));
+}
+
+TEST_F(Travel, AVisaTakesAFinishedDegreeItsPriceAndItsTime) {
+    Game().SavePlayerCountry(Emirates->Id, {.isBuy = true});
+    Game().UpdatePlayer({.hasPassport = true});
+    const int degree = Emirates->PreRequestEducations.at(0)->EducationId;
+    const auto openVisa = [this](std::int64_t cash) {
+        Drive::SetCash(cash);
+        if (State().Dialog.empty()) Tap("Status/Country");
+        if (CanTap("VisaPanel/Return")) Tap("VisaPanel/Return");
+        Tap(CountryRow(CountryType::Emirate) + "/Visa");
+    };
+
+    Game().InsertPlayerEducation(degree, Platform::UtcNow(), false);
+    openVisa(Emirates->VisaPrice);
+    EXPECT_FALSE(CanTap("VisaPanel/Send"));
+    EXPECT_TRUE(HasText("مدرک لازم را هنوز نگرفته‌ای"));
+    Tap("VisaPanel/Degrees/Row_1");
+    EXPECT_EQ(State().View, "Education");
+
+    Game().UpdatePlayerEducation(degree, {.isTake = true});
+    openVisa(Emirates->VisaPrice - 1);
+    EXPECT_FALSE(CanTap("VisaPanel/Send"));
+    EXPECT_TRUE(HasText("کافی نیست"));
+
+    // The cash is counted again at the last moment.
+    openVisa(Emirates->VisaPrice);
+    Drive::SetCash(Emirates->VisaPrice - 1);
+    Tap("VisaPanel/Send");
+    Tap("NotEnoughCash/Return");
+    EXPECT_FALSE(Game().GetAllCountries().at(Emirates->Id - 1)->IsSendVisaRequest);
+
+    Drive::SetCash(Emirates->VisaPrice + 7);
+    Tap("VisaPanel/Send");
+    Tap("AddNewOperation/Return");
+    EXPECT_EQ(State().Cash, 7);
+    EXPECT_THAT(Offers(CountryType::Emirate), IsEmpty());
+    Tap("Adventure/Close");
+    CollectOperations(*this);
+    FlyTo(*this, CountryType::Emirate);
+    EXPECT_EQ(State().Country, "Emirate");
+}
+
+TEST_F(Travel, WhatIsEarnedAbroadStaysThereAndHomeIsAsItWasLeft) {
+    const auto standing = [this] {
+        const auto state = State();
+        return std::tuple(state.Country, state.Cash, state.Level, state.Incomes.size());
+    };
+    Game().UpdatePlayer({.hasPassport = true});
+    Drive::SetLevel(Turkey->Level);
+    Drive::SetGold(Turkey->UnlockGoldCount);
+    Drive::SetCash(7'777);
+    const auto home = standing();
+
+    Tap("Status/Country");
+    Tap(CountryRow(CountryType::Turkey) + "/Unlock");
+    Tap("PayGold/Pay");
+    Tap(CountryRow(CountryType::Turkey) + "/Launch");
+    ConfirmJourney(*this);
+    EXPECT_EQ(standing(), std::tuple("Turkey", PlayerDefaults().DefaultCash, 1, 0U));
+
+    const EmployeePtr job = Game().GetAllEmployees(CountryType::Turkey).front();
+    OpenOffer(*this, *job);
+    SelectOffer(*this);
+    CollectOperations(*this);
+    Tap("Tasks/IncomesTab");
+    Away(State().Incomes.at(0).SecondsLeft + 1);
+    const std::int64_t cash = State().Cash;
+    Tap("Incomes/Row_1/Collect");
+    EXPECT_EQ(State().Cash, cash + job->RawIncome);
+    const auto abroad = standing();
+
+    FlyTo(*this, CountryType::Iran);
+    EXPECT_EQ(standing(), home);
+    FlyTo(*this, CountryType::Turkey);
+    ComeBack(60);
+    EXPECT_EQ(standing(), abroad);
+}
+
+TEST_F(Travel, APlayerWhoArrivesWithoutUnlockingStillHasAStartAndAWayHome) {
+    Game().UpdatePlayer({.countryId = Turkey->Id});
+    ComeBack(60);
+    EXPECT_EQ(State().Level, 1);
+    EXPECT_EQ(State().Cash, PlayerDefaults().DefaultCash);
+    FlyTo(*this, CountryType::Iran);
+    EXPECT_EQ(State().Country, "Iran");
+}
+
+}  // namespace
+}  // namespace Testing
