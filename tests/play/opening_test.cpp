@@ -38,7 +38,7 @@ protected:
 
 TEST_F(Opening, FromRegistrationToBeingWelcomedBack) {
     AwaitGamePlay();
-    Game().UpdateTutorial({.isEnable = false, .isDisplayWelcomeMessage = true});
+    Drive::SetTutorialOff();
     ComeBack(1);
 
     Tap("Register/Nickname");

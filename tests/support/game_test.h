@@ -14,11 +14,15 @@ namespace Testing {
 
 class GameTest : public PlayTest {
 public:
+    // Whether incomes may be followed by the offers to rate, share or watch.
+    bool AllowsPrompts = false;
+
     // Plays until the game-play scene is up, after a start, a restart or a journey.
     void AwaitGamePlay() {
         if (!WaitUntil([this] { return State().Scene == "GamePlay"; })) {
             throw std::runtime_error("the game stays in the scene " + State().Scene);
         }
+        if (!AllowsPrompts) Korvel::Drive::SilencePrompts();
         Settle();
     }
 

@@ -8,7 +8,9 @@
 #include "core/kit/enum_helper.h"
 #include "engine/stage.h"
 #include "gameplay/dialog/dialog_controller.h"
+#include "gameplay/game_play_controller.h"
 #include "gameplay/message/message_controller.h"
+#include "gameplay/tutorial/tutorial_controller.h"
 #include "gameplay/view_controller.h"
 #include "online/startup/view_controller.h"
 #include "platform/environment.h"
@@ -46,6 +48,7 @@ void ReadShell(const GamePlay::ViewController& views, GameState& state) {
     state.View = GetEnumName(views.CurrentGamePlayViewType());
     state.Dialog = NameOf(views.DialogControllerObject->OpenDialog());
     state.Message = NameOf(views.MessageControllerObject->OpenMessage());
+    state.Tutorial = NameOf(GamePlay::GamePlayController::Instance->TutorialControllerObject->OpenStep());
     state.IsMenuOpen = views.IsInShowMenu();
 }
 
@@ -91,7 +94,22 @@ void SetRegistered() {
 }
 
 void SetTutorialOff() {
-    LoadedGame().UpdateTutorial({.isEnable = false});
+    // The mandatory steps would come even so.
+    LoadedGame().UpdateTutorial(
+        {.isEnable = false, .isDisplayWelcomeMessage = true, .isDisplayAfterCashSafeCapacityIsFull = true});
+    SilencePrompts();
+    if (!GamePlay::GamePlayController::Instance) return;
+    auto& tutorial = *GamePlay::GamePlayController::Instance->TutorialControllerObject;
+    if (!tutorial.IsInTutorial()) return;
+    while (tutorial.IsInTutorial()) tutorial.HideView();
+    if (!Game().Player.IsRegister) GamePlay::Views().ShowGamePlayPlayerRegister();
+}
+
+void SilencePrompts() {
+    DataObject::DataObjectController& game = LoadedGame();
+    game.IsDisplayRateAndReviewMessage = game.IsDisplayUpdateRateAndReviewMessage = true;
+    game.IsDisplayShareOnTelegramMessage = game.IsDisplayTelegramChannelJoinMessage = true;
+    game.IsDisplayInstagramFollowMessage = game.IsDisplayAdVideoMessage = true;
 }
 
 }  // namespace Korvel::Drive

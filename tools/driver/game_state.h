@@ -45,7 +45,10 @@ GameState ReadState();
 void SetCash(std::int64_t cash);
 void SetGold(int gold);
 void SetLevel(int level);
+// Also closes the open step, skips the mandatory ones and silences the prompts.
 void SetTutorialOff();
+// No income is followed by an offer to rate, share or watch, until the next start or journey.
+void SilencePrompts();
 // Skips the welcome and the registration; the home view is up after the next frame.
 void SetRegistered();
 

@@ -1,15 +1,106 @@
-// Placeholder.
+// The guided tutorial: it opens a step when its moment has come, and locks the screen to what the step points at.
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
 #include "core/kit/behaviour_base.h"
-#include "model/enums.h"
+#include "core/ui/button.h"
+#include "core/ui/data_list_view.h"
+#include "gameplay/tutorial/tutorial_view.h"
 
 namespace Korvel::GamePlay::Tutorial {
 
-class TutorialController : public BehaviourBase {
+// A step never traps the player: it opens only when what it asks can be done, and should its control still go away,
+// any touch closes it.
+class TutorialController final : public BehaviourBase {
 public:
-    bool IsInTutorial() const { return false; }
-    bool GetIsActiveForDisplayByType(TutorialViewType) const { return false; }
+    // Active exactly while a step is open.
+    Handle<Engine::Object> ViewObject;
+    ButtonHandle NextButtonObject;
+    ButtonHandle LaterButtonObject;
+    // The store's button that raises the gold to exchange.
+    ButtonHandle StoreChangeGoldUpButtonObject;
+    // Raised before the view is activated, and for every further page.
+    Signal<const TutorialView&, const TutorialPage&> OnShowPage;
+
+    TutorialController() : tutorialViews_(MakeSteps()) {}
+    void Init() override;
+
+    // Throws for a value that is no step.
+    TutorialView& Step(TutorialViewType type);
+    bool IsInTutorial() const { return currentTutorialView_.has_value(); }
+    std::optional<TutorialViewType> OpenStep() const { return currentTutorialView_; }
+    // Whether the step is unseen and every step before it has been seen.
+    bool GetIsActiveForDisplayByType(TutorialViewType type) const;
+
+    static void MarkSeen(TutorialViewType type);
+
+    // Opens the step whatever its order, unless the player is in an event or has switched it off.
+    void ShowView(TutorialViewType type);
+    // Closes the open step if it is of that type or none is given.
+    void HideView(std::optional<TutorialViewType> type = {});
+    // Works at once, also for the open step.
+    void AddColliderException(TutorialViewType type, const TouchAreaList& touchAreas);
+
+    // What the open page lights; null when that is not on the screen.
+    Engine::Object* LitObject() const;
+
+private:
+    // A step that will open once its time has come and nothing is in its way.
+    struct Offered {
+        double time = 0;
+        bool isDelayed = false;
+        bool hasMetPaidActivity = false;
+    };
+
+    // ---- tutorial_controller.cpp
+    void Frame() override;
+    const TutorialView* Find(TutorialViewType type) const;
+    const TutorialPage& OpenPage() const { return Find(*currentTutorialView_)->Pages.at(page_); }
+    static bool IsAllowed(const TutorialView& step);
+    bool IsDue(const TutorialView& step) const;
+
+    // Both return whether the step is due. The first opens it within the frame, in place of any open step.
+    bool Offer(TutorialViewType type, bool isDelayed = false);
+    bool OfferAfterDelay(TutorialViewType type) { return Offer(type, true); }
+    bool MustWait(const TutorialView& step, Offered& offered) const;
+    void TryToOpen(const TutorialView& step);
+
+    void ShowPage(int index);
+    void Continue();
+    void HoldScreen() const;
+    void AnswerTouch(Engine::Vec2 point);
+    bool IsAtDeadEnd() const;
+
+    // ---- steps.cpp
+    std::vector<TutorialView> MakeSteps();
+
+    // ---- triggers.cpp
+    void FollowFirstJob();
+    void FollowIncomes();
+    void FollowStore();
+    void FollowRequirements();
+    void FollowResidence();
+    void FollowFeatures();
+    // The event ends the step, and may bring on the next one.
+    template <class... Payload>
+    void Link(Signal<Payload...>& event, std::optional<TutorialViewType> ended, std::optional<TutorialViewType> next);
+    static void SkipWhatIsDone();
+    void OfferFirstIncome();
+    void AfterIncome();
+    void AfterJobIncome();
+    // The player is on the home view with nothing open and no step on its way.
+    bool IsIdleAtHome() const;
+
+    std::vector<TutorialView> tutorialViews_;
+    std::map<TutorialViewType, Offered> offered_;
+    std::optional<TutorialViewType> currentTutorialView_;
+    int page_ = 0;
+    double pageTime_ = 0;
+    Handle<DataListViewItem> selectedEstateDataListViewItem_;
 };
 
 }  // namespace Korvel::GamePlay::Tutorial

@@ -40,8 +40,9 @@ void EmployeeDetail::FillViewItems() {
         DegreeRequirements(Game().GetEmployeeEducations(job), Game().GetAllPlayerEducations(std::nullopt)));
     CheckSelectEnable(JobHolding());
 
-    // The tutorial keeps a new player here until they have taken a job.
-    const bool mayLeave = Game().Player.IsTakeFirstJob || !Game().Tutorial.IsEnable;
+    // The tutorial keeps a new player here until they have taken the job, provided that they can.
+    const bool canTake = !SelectButtonObject->IsDisable() && HasEnoughCash();
+    const bool mayLeave = Game().Player.IsTakeFirstJob || !Game().Tutorial.IsEnable || !canTake;
     ReturnButtonObject->SetEnabled(mayLeave);
     CloseButtonObject->SetEnabled(mayLeave);
 

@@ -1,0 +1,110 @@
+// Reads the player's situation from the game and the screens.
+#include "gameplay/tutorial/situation.h"
+
+#include <cstdint>
+
+#include "core/app/main.h"
+#include "gameplay/dialog/dialog_controller.h"
+#include "gameplay/tasks/tasks.h"
+#include "gameplay/view_controller.h"
+#include "model/saturating.h"
+
+namespace Korvel::GamePlay::Tutorial {
+namespace {
+
+JobPtr NextJob() {
+    return Game().GetNextJob(Game().PlayerCountryType());
+}
+
+JobPtr FirstJob() {
+    const auto& incomes = Game().IncomeTaskListViewItems;
+    return incomes.empty() ? nullptr : incomes.front()->Job();
+}
+
+// A counter that was loaded full completes only on its next tick, but its row is ready at once.
+bool IsFinished(const DataObject::TaskListViewItem& item) {
+    const auto& progress = *item.TaskListViewItemProgress;
+    return progress.IsCompleted() || progress.RemainingProgressValue() <= 0;
+}
+
+std::int64_t CashAfterExchange(std::int64_t goldCount) {
+    return Saturating::Add(Game().Player.Cash, Saturating::Multiply(goldCount, Tuning().GoldPrice));
+}
+
+}  // namespace
+
+bool IsAtHome() {
+    return Views().CurrentViewType() == ViewType::Home;
+}
+
+bool IsSafeFull() {
+    return Game().Player.Cash >= Game().Player.TotalKorvelSafeCapacity();
+}
+
+bool HasAccountant() {
+    return Game().GetIsPlayerHasAccountants(Game().PlayerCountryType());
+}
+
+bool CanAffordNextJob() {
+    const JobPtr job = NextJob();
+    return job && Game().Player.Cash >= job->Price;
+}
+
+bool CanTakeShownJob() {
+    Engine::Object& dialog =
+        Views().DialogControllerObject->DialogViews.at(DialogViewType::EmployeeDetail)->GetObject();
+    return !dialog.Find("Select")->Get<KorvelButtonTwoPhase>()->IsDisable() && !dialog.Find("PriceHint")->IsShown();
+}
+
+bool HasOutgrownFirstJobs() {
+    return std::ssize(Game().GetAllPlayerJobs(Game().PlayerCountryType(), true)) >=
+           Tuning().PlayerHasNotEnoughCashJobCount;
+}
+
+bool ReachesNextJob(int goldCount) {
+    const JobPtr job = NextJob();
+    return job && CashAfterExchange(goldCount) >= job->Price;
+}
+
+bool CanExchangeForNextJob() {
+    const JobPtr job = NextJob();
+    if (!job) return false;
+    const std::int64_t missing = job->Price - Game().Player.Cash;
+    if (missing <= 0 && Game().Player.GoldCount < 1) return false;
+    const std::int64_t goldCount = missing <= 0 ? 1 : (missing - 1) / Tuning().GoldPrice + 1;
+    return CashAfterExchange(goldCount) <= Game().Player.TotalKorvelSafeCapacity();
+}
+
+bool IsFirstOperationRunning() {
+    const auto& operations = Game().OperationTaskListViewItems;
+    return !operations.empty() && !IsFinished(*operations.front());
+}
+
+bool IsJobOperationFinished() {
+    const auto rows = Views().TasksObject->OperationsTaskListViewObject->GetTasksByType(TaskType::PlayerEmployee);
+    return !rows.empty() && IsFinished(*rows.front()->TaskListViewItem);
+}
+
+// A play stakes half of the safe.
+bool IsMiniGameWorthwhile() {
+    return IsFirstOperationRunning() && Game().Player.Cash > Game().Player.TotalKorvelSafeCapacity() / 2;
+}
+
+bool CanCollectFirstIncome() {
+    const auto& incomes = Game().IncomeTaskListViewItems;
+    return !incomes.empty() && incomes.front()->TaskType == TaskType::PlayerEmployee &&
+           incomes.front()->TaskListViewItemProgress->IsCompleted() && !IsSafeFull();
+}
+
+bool CanRaiseFirstJob() {
+    const JobPtr job = FirstJob();
+    return job && Game().Player.Cash >= job->ExperienceLevelUpPrice();
+}
+
+bool CanHireForFirstJob() {
+    const JobPtr job = FirstJob();
+    return job && Game().Player.GoldCount >=
+                      Game().GetJobAutoCalculateIncomeGoldCount(Game().PlayerCountryType(), job->JobType(), job->Id);
+}
+
+}  // namespace Korvel::GamePlay::Tutorial

@@ -1,0 +1,228 @@
+// Opens, pages and closes steps, and keeps the screen locked to the open one.
+#include "gameplay/tutorial/tutorial_controller.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "core/app/audio_controller.h"
+#include "core/app/main.h"
+#include "engine/stage.h"
+#include "gameplay/dialog/dialog_controller.h"
+#include "gameplay/game_play_audio_controller.h"
+#include "gameplay/video_panel.h"
+#include "gameplay/view_controller.h"
+#include "platform/failures.h"
+
+namespace Korvel::GamePlay::Tutorial {
+namespace {
+
+double Now() {
+    return Engine::Stage::Current().Time();
+}
+
+bool IsSeen(TutorialViewType type) {
+    return Game().Tutorial.GetIsDisplayByType(type);
+}
+
+Engine::Object* Shown(const Target& target) {
+    Engine::Object* object = target ? target() : nullptr;
+    return object && object->IsShown() ? object : nullptr;
+}
+
+bool IsPaidActivityRunning() {
+    const Dialog::DialogController& dialogs = *Views().DialogControllerObject;
+    return dialogs.OpenDialog() && dialogs.DialogViews.at(*dialogs.OpenDialog())->IsPaidActivityRunning();
+}
+
+}  // namespace
+
+void TutorialController::Init() {
+    NextButtonObject->OnAction.Subscribe(this, &TutorialController::Continue);
+    LaterButtonObject->OnAction.Subscribe(this, [this] { HideView(); });
+    FollowFirstJob();
+    FollowIncomes();
+    FollowStore();
+    FollowRequirements();
+    FollowResidence();
+    FollowFeatures();
+
+    if (IsSeen(TutorialViewType::WelcomeMessage)) return;
+    const bool hasGift = Game().Korvel.HasOldVersion && !IsSeen(TutorialViewType::NewVersion);
+    ShowView(hasGift ? TutorialViewType::NewVersion : TutorialViewType::WelcomeMessage);
+}
+
+const TutorialView* TutorialController::Find(TutorialViewType type) const {
+    const auto step = std::ranges::find(tutorialViews_, type, &TutorialView::ViewType);
+    return step == tutorialViews_.end() ? nullptr : &*step;
+}
+
+TutorialView& TutorialController::Step(TutorialViewType type) {
+    const auto step = std::ranges::find(tutorialViews_, type, &TutorialView::ViewType);
+    if (step == tutorialViews_.end()) throw std::invalid_argument("the tutorial has no such step");
+    return *step;
+}
+
+bool TutorialController::GetIsActiveForDisplayByType(TutorialViewType type) const {
+    const TutorialView* step = Find(type);
+    const auto counts = [](const TutorialView& one) {
+        return (Game().Tutorial.IsEnable || one.IsMandatory) && !IsSeen(one.ViewType);
+    };
+    return step && counts(*step) && std::ranges::none_of(tutorialViews_, [&](const TutorialView& other) {
+               return other.Order < step->Order && counts(other);
+           });
+}
+
+bool TutorialController::IsAllowed(const TutorialView& step) {
+    return !Game().IsInEvent() && (Game().Tutorial.IsEnable || step.IsMandatory);
+}
+
+bool TutorialController::IsDue(const TutorialView& step) const {
+    if (!IsAllowed(step) || IsSeen(step.ViewType) || currentTutorialView_ == step.ViewType) return false;
+    return step.IsDue ? step.IsDue() : GetIsActiveForDisplayByType(step.ViewType);
+}
+
+void TutorialController::MarkSeen(TutorialViewType type) {
+    if (IsSeen(type)) return;
+    const auto flag = DataObject::Tutorial::FlagOf(type);
+    TutorialUpdate update;
+#define KORVEL_MARK(name, Field) \
+    if (flag == &DataObject::Tutorial::Field) update.name = true;
+    KORVEL_TUTORIAL_FLAGS(KORVEL_MARK)
+#undef KORVEL_MARK
+    Game().UpdateTutorial(update);
+}
+
+bool TutorialController::Offer(TutorialViewType type, bool isDelayed) {
+    if (!IsDue(Step(type))) return false;
+    Offered& offered = offered_[type];
+    offered.time = Now() + (isDelayed ? Tuning().TutorialDisplayDelayTime : 0);
+    offered.isDelayed = isDelayed;
+    return true;
+}
+
+bool TutorialController::MustWait(const TutorialView& step, Offered& offered) const {
+    const ViewController& views = Views();
+    // The result of a quiz or a mini-game is part of what was paid for, so the wait lasts until its dialog closes.
+    offered.hasMetPaidActivity = IsPaidActivityRunning() || (offered.hasMetPaidActivity && views.IsInShowDialog());
+    if (Now() < offered.time || offered.hasMetPaidActivity || views.VideoPanelObject->IsShowing()) return true;
+    if (offered.isDelayed && IsInTutorial()) return true;
+    if (step.ShowPlace) return false;
+    return views.IsInShowMenu() || views.IsInShowMessage() || (views.IsInShowDialog() && !step.IsOverDialog);
+}
+
+// Anything may have changed since the step was offered. One that does not open now is offered again by its trigger.
+void TutorialController::TryToOpen(const TutorialView& step) {
+    if (!IsDue(step) || (step.CanOpen && !step.CanOpen())) return;
+    if (step.IsOverDialog && !Views().IsInShowDialog()) return;
+    if (step.ShowPlace) {
+        Views().HideMenu();
+        Views().HideDialog();
+        step.ShowPlace();
+    }
+    const Target& target = step.Pages.front().Lit;
+    if (!target || step.IsTargetOptional || Shown(target)) ShowView(step.ViewType);
+}
+
+void TutorialController::ShowView(TutorialViewType type) {
+    const TutorialView* step = Find(type);
+    if (!step || !IsAllowed(*step)) return;
+    // Closing one step may open another.
+    while (IsInTutorial() && currentTutorialView_ != type) HideView();
+    Views().HideMessage();
+    GamePlayAudioController::Instance->SetBackgroundMusicLowVolume();
+    AudioController::Instance->PlayShowTutorial();
+    currentTutorialView_ = type;
+    ShowPage(0);
+    ViewObject->SetActive(true);
+    Hub().ShowTutorial();
+}
+
+void TutorialController::HideView(std::optional<TutorialViewType> type) {
+    if (!IsInTutorial() || (type && type != currentTutorialView_)) return;
+    const TutorialView& step = Step(*std::exchange(currentTutorialView_, std::nullopt));
+    ViewObject->SetActive(false);
+    GamePlayAudioController::Instance->ResetBackgroundMusicVolume();
+    TouchController::Instance->ResetTouchException();
+    Views().DialogControllerObject->LockTouches();
+    Hub().HideTutorial();
+    if (step.IsSeenOnHide) MarkSeen(step.ViewType);
+    if (step.HideAction) step.HideAction();
+}
+
+void TutorialController::AddColliderException(TutorialViewType type, const TouchAreaList& touchAreas) {
+    if (!Find(type)) return;
+    TouchAreaList& areas = Step(type).TouchAreas;
+    areas.insert(areas.end(), touchAreas.begin(), touchAreas.end());
+    if (currentTutorialView_ == type) HoldScreen();
+}
+
+void TutorialController::ShowPage(int index) {
+    const TutorialView& step = Step(*currentTutorialView_);
+    page_ = index;
+    pageTime_ = Now();
+    if (step.PageAction) step.PageAction(index);
+    OnShowPage(step, OpenPage());
+    HoldScreen();
+}
+
+void TutorialController::Continue() {
+    if (!IsInTutorial()) return;
+    const TutorialView& step = Step(*currentTutorialView_);
+    if (page_ + 1 < std::ssize(step.Pages)) return ShowPage(page_ + 1);
+    HideView();
+    if (step.ButtonAction) step.ButtonAction();
+}
+
+Engine::Object* TutorialController::LitObject() const {
+    return IsInTutorial() ? Shown(OpenPage().Lit) : nullptr;
+}
+
+// Done on every frame: the target may be rebuilt or scrolled away, and a dialog may lift or replace the lock.
+void TutorialController::HoldScreen() const {
+    TouchAreaList areas = Find(*currentTutorialView_)->TouchAreas;
+    areas.push_back(ViewObject);
+    if (Engine::Object* lit = LitObject()) {
+        if (OpenPage().Button.empty()) areas.emplace_back(lit);
+        if (auto* list = lit->Parent()->GetInParents<DataListViewBase>()) list->Reveal(*lit);
+    }
+    TouchController::Instance->DisableAllTouchWithException(std::move(areas));
+}
+
+void TutorialController::AnswerTouch(Engine::Vec2 point) {
+    // The touch that opened the page does not count, nor one on a message that lies over it.
+    if (Now() <= pageTime_ || Views().IsInShowMessage()) return;
+    if (Step(*currentTutorialView_).IsHideByTouch || IsAtDeadEnd()) return HideView();
+    // What is lit invites a tap, so on a page with a button it does as the button does.
+    Engine::Object* lit = LitObject();
+    if (lit && !OpenPage().Button.empty() && lit->Place().VisibleBounds().Contains(point)) Continue();
+}
+
+bool TutorialController::IsAtDeadEnd() const {
+    // A menu that is still sliding away covers the target only for a moment.
+    constexpr double settleSeconds = 0.3;
+    if (Now() - pageTime_ < settleSeconds || !OpenPage().Button.empty()) return false;
+    const Engine::Object* lit = LitObject();
+    return !lit || std::ranges::none_of(TouchController::Instance->Targets(),
+                                        [lit](const auto& area) { return area->GetObject().IsWithin(*lit); });
+}
+
+void TutorialController::Frame() {
+    if (IsInTutorial()) {
+        HoldScreen();
+        const Engine::InputState& input = Engine::Stage::Current().Input();
+        if (input.TouchBegan()) AnswerTouch(input.Touch()->Position);
+    }
+    // Opening a step may offer others, which leaves the map's iterators valid.
+    for (auto entry = offered_.begin(); entry != offered_.end();) {
+        const TutorialView& step = Step(entry->first);
+        if (MustWait(step, entry->second)) {
+            ++entry;
+            continue;
+        }
+        Platform::Guarded([&] { TryToOpen(step); });
+        entry = offered_.erase(entry);
+    }
+}
+
+}  // namespace Korvel::GamePlay::Tutorial

@@ -1,0 +1,397 @@
+// The tutorial's rules, and the ways in which a player might have been trapped by it.
+#include "platform/preferences.h"
+#include "support/mini_game_steps.h"
+#include "support/newcomer.h"
+#include "support/online_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Korvel;
+using GamePlay::Views;
+
+class TutorialTest : public NewcomerTest {
+protected:
+    void Reach(std::string_view step) { ASSERT_TRUE(PlayToStep(step)) << step; }
+    // Plays up to the step and through it.
+    void Pass(std::string_view step) {
+        Reach(step);
+        while (State().Tutorial == step) FollowPage();
+    }
+    void ComeBackAndLook(double secondsAway) {
+        ComeBack(secondsAway);
+        Wait(1);
+    }
+    static bool IsSeen(TutorialViewType step) { return Game().Tutorial.GetIsDisplayByType(step); }
+};
+
+TEST_F(TutorialTest, AnOldPlayerGetsTheGiftOnce) {
+    AwaitGamePlay();
+    const auto gold = State().Gold;
+    Platform::Env().Preferences->Set("Korvel_PlayCount", "4");
+    // Leaving before the gift is taken does not forfeit it.
+    for (int start = 0; start < 2; ++start) {
+        ComeBack(1);
+        ASSERT_EQ(State().Tutorial, "NewVersion");
+        EXPECT_EQ(State().Gold, gold);
+    }
+    FollowPage();
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_EQ(State().Tutorial, "WelcomeMessage");
+        EXPECT_EQ(State().Gold, gold + Main::Instance->NewVersionGiftGoldCount);
+        ComeBack(1);
+    }
+    FollowPage();
+    EXPECT_EQ(State().View, "PlayerRegister");
+}
+
+TEST_F(TutorialTest, AStepLocksAllButItsTargetAndGivesADialogItsLockBack) {
+    Reach("EmployeeList");
+    Back();
+    TouchAnywhere();
+    EXPECT_EQ(State().Tutorial, "EmployeeList");
+    EXPECT_THAT(Drive::Targets(),
+                testing::ElementsAre(testing::Field(&Drive::Target::Path, "EmployeeList/Jobs/Row_1")));
+
+    Reach("NotEnoughCashForSelectEmployee");
+    EXPECT_FALSE(CanTap("EmployeeDetail/Close"));
+    Guide().HideView();
+    EXPECT_TRUE(CanTap("EmployeeDetail/Close"));
+    EXPECT_FALSE(TouchController::Instance->Allows(ObjectAt("Status/Menu"), TouchCheckType::Normal));
+}
+
+TEST_F(TutorialTest, ATapOnWhatIsOnlySpokenOfLeadsOn) {
+    Reach("YouMustSelectFirstEmployee");
+    Driver().Tap(Engine::Stage::Current().GetCamera().DesignToScreen(ObjectAt("Home/NextJob/Add").Bounds().Centre()));
+    LookAround();
+    EXPECT_EQ(State().Tutorial, "EmployeeList");
+}
+
+TEST_F(TutorialTest, ARebuiltTargetAndAnAddedAreaWorkAtOnceAndOutliveANewLock) {
+    Reach("FirstEmployeeInOperationList");
+    GamePlay::GamePlayController::Instance->RefreshHomeOperationTasks();
+    Guide().AddColliderException(TutorialViewType::FirstEmployeeInOperationList, {ObjectAt("Status/Gold")});
+    EXPECT_TRUE(CanTap("Status/Gold"));
+    TouchController::Instance->DisableAllTouchWithException({});
+    Step();
+    EXPECT_TRUE(CanTap("Status/Gold"));
+    Tap("Operations/Row_1/Finish");
+    Tap("PayGold/Pay");
+    EXPECT_EQ(State().Tutorial, "FirstEmployeeOperationCompleted");
+}
+
+TEST_F(TutorialTest, AJobThatFinishedWhileTheGameWasClosedIsPointedAtOnItsOwnTab) {
+    Reach("FirstEmployeeInOperationList");
+    ComeBackAndLook(3600);
+    ASSERT_EQ(State().Tutorial, "FirstEmployeeOperationCompleted");
+    Tap("Operations/Row_1/Collect");
+    EXPECT_TRUE(IsSeen(TutorialViewType::FirstEmployeeInOperationList));
+    EXPECT_TRUE(IsSeen(TutorialViewType::FirstEmployeeOperationCompleted));
+}
+
+TEST_F(TutorialTest, OnlyAJobsEndIsAnnouncedAsOne) {
+    Reach("FirstEmployeeInOperationList");
+    const auto item = Game().GetAllPersonalItems(CountryType::Iran).front();
+    Game().AddPlayerAsset(CountryType::Iran, item->Id, item->AssetType);
+    Game().UpdatePlayerAsset(item->Id, item->AssetType,
+                             {.takeRequestTime = Platform::UtcNow().AddSeconds(2 - item->OperationSecond())});
+    GamePlay::GamePlayController::Instance->RefreshHomeOperationTasks();
+    Wait(4);
+    ASSERT_EQ(std::ranges::count(State().Operations, true, &Drive::TaskState::IsReady), 1);
+    EXPECT_EQ(State().Tutorial, "FirstEmployeeInOperationList");
+}
+
+TEST_F(TutorialTest, AWalkThatWasLeftHalfwayIsTakenUpAgain) {
+    Reach("CalculateFirstEmployeeIncom");
+    ComeBackAndLook(1);
+    EXPECT_EQ(State().Tutorial, "CalculateFirstEmployeeIncom");
+
+    Reach("Store");
+    ComeBackAndLook(1);
+    OpenMenuEntry("Store");
+    LookAround();
+    EXPECT_EQ(State().Tutorial, "Store");
+
+    Reach("PlayerLevel");
+    ComeBackAndLook(1);
+    EXPECT_EQ(State().Tutorial, "PlayerLevel");
+}
+
+TEST_F(TutorialTest, SwitchingItOffReleasesTheFirstIncome) {
+    Reach("CongratulationForGetFirstEmployee");
+    Away(3600);
+    EXPECT_FALSE(State().Incomes.at(0).IsReady);
+    Game().UpdateTutorial({.isEnable = false});
+    FollowPage();
+    EXPECT_EQ(State().Tutorial, "");
+    Away(3600);
+    EXPECT_TRUE(CanTap("Incomes/Row_1/Collect"));
+}
+
+TEST_F(TutorialTest, SwitchedOnLateItSkipsWhatIsDone) {
+    StartAsPlayer();
+    ASSERT_TRUE(PlayUntil([this] { return Collections > 0; }));
+    Game().UpdateTutorial({.isEnable = true});
+    ComeBackAndLook(1);
+    EXPECT_EQ(State().Tutorial, "CongratulationForGetFirstEmployee");
+    EXPECT_TRUE(PlayUntil([this] { return Collections > 1; }, 10));
+}
+
+TEST_F(TutorialTest, AQuickPlayerIsNotFollowedToAnotherViewNorHeldOnALockedJob) {
+    Reach("YouMustSelectFirstEmployee");
+    Driver().Tap("Tutorial/Speech/Next");
+    Driver().Tap("Status/Gold");
+    LookAround();
+    EXPECT_EQ(State().Tutorial, "");
+
+    Back();
+    LookAround();
+    ASSERT_EQ(State().Tutorial, "YouMustSelectFirstEmployee");
+    Driver().Tap("Tutorial/Speech/Next");
+    Driver().Tap("Jobs/Row_4");
+    LookAround();
+    EXPECT_EQ(State().Tutorial, "");
+    Tap("EmployeeDetail/Close");
+    EXPECT_TRUE(PlayUntil([this] { return Collections > 0; }, 40));
+}
+
+TEST_F(TutorialTest, AFullSafeKeepsTheFirstCollectionsStepShutAndEndsIt) {
+    Pass("CalculateFirstEmployeeIncom");
+    Drive::SetCash(State().Capacity);
+    Away(60);
+    LookAround();
+    EXPECT_EQ(State().Tutorial, "");
+
+    Drive::SetCash(0);
+    Tap("IncomesTab");
+    ASSERT_EQ(State().Tutorial, "ReadyFirstPlayerEmployeeIncome");
+    Drive::SetCash(State().Capacity);
+    Tap("Incomes/Row_1/Collect");
+    EXPECT_TRUE(IsSeen(TutorialViewType::ReadyFirstPlayerEmployeeIncome));
+}
+
+// A registered player with the first two jobs, who has seen every step before the given one.
+class TutorialAt : public TutorialTest {
+protected:
+    void StartAt(TutorialViewType first) {
+        StartAsPlayer();
+        for (const int id : {1, 2}) {
+            Game().InsertPlayerEmployee(id);
+            Game().UpdatePlayerEmployee(id, {.isTake = true});
+        }
+        Game().UpdateTutorial({.isEnable = true, .isDisplayAfterCashSafeCapacityIsFull = false});
+        for (const auto step : EnumHelper::GetEnums<TutorialViewType>()) {
+            if (Guide().Step(step).Order < Guide().Step(first).Order)
+                GamePlay::Tutorial::TutorialController::MarkSeen(step);
+        }
+        GamePlay::GamePlayController::Instance->RefreshHomeIncomeTasks();
+    }
+    static void HireForFirstJob() {
+        Game().UpdatePlayerEmployee(1, {.isAutoCalculateIncome = true});
+        GamePlay::GamePlayController::Instance->RefreshHomeIncomeTasks();
+    }
+    void OpenExchange() {
+        Tap("Status/Gold");
+        Tap("Store/ExchangeTab");
+    }
+};
+
+TEST_F(TutorialAt, TheExchangeIsTaughtOnlyWhenItCanBeMade) {
+    StartAt(TutorialViewType::StoreChangeGold);
+    Drive::SetCash(State().Capacity);
+    OpenExchange();
+    EXPECT_EQ(State().Tutorial, "");
+
+    // One short of what a single gold would pay for.
+    Drive::SetCash(Game().GetNextJob(CountryType::Iran)->Price - Tuning().GoldPrice - 1);
+    Drive::SetGold(0);
+    Tap("Store/ExchangeTab");
+    ASSERT_EQ(State().Tutorial, "StoreChangeGold");
+    EXPECT_EQ(State().Gold, 2);
+    Tap("Count/Up");
+    Tap("Count/Up");
+    EXPECT_EQ(Guide().LitObject()->Name, "Change");
+
+    // With its button disabled under it, the step yields to any touch.
+    TouchAnywhere();
+    EXPECT_EQ(State().Tutorial, "StoreChangeGold");
+    Drive::SetCash(State().Capacity);
+    Step();
+    TouchAnywhere();
+    EXPECT_EQ(State().Tutorial, "");
+    EXPECT_TRUE(CanTap("Store/Close"));
+}
+
+TEST_F(TutorialAt, NoExchangeIsTaughtToWhoeverHasTheBestJob) {
+    StartAt(TutorialViewType::StoreChangeGold);
+    Game().InsertPlayerEmployee(Game().GetAllEmployees(CountryType::Iran).back()->Id);
+    while (const auto business = As<DataObject::BusinessBase>(Game().GetNextJob(CountryType::Iran))) {
+        Game().AddPlayerBusiness(CountryType::Iran, business);
+    }
+    ASSERT_FALSE(Game().GetNextJob(CountryType::Iran));
+    OpenExchange();
+    EXPECT_EQ(State().Tutorial, "");
+}
+
+TEST_F(TutorialAt, AnAccountantsIncomeOpensNoStepOverAnotherView) {
+    StartAt(TutorialViewType::JobExperienceLevelUp);
+    HireForFirstJob();
+    Tap("Status/Gold");
+    Away(30);
+    LookAround();
+    EXPECT_EQ(State().Tutorial, "");
+    EXPECT_TRUE(IsSeen(TutorialViewType::EmploymentAccountants));
+    Back();
+    Away(30);
+    EXPECT_EQ(State().Tutorial, "JobExperienceLevelUp");
+}
+
+TEST_F(TutorialAt, NoStepOpensOverAnEmptyList) {
+    StartAt(TutorialViewType::SelectPlayerResidenceFirstChild);
+    OpenMenuEntry("PlayerResidence");
+    Driver().Tap("Residence/Kinds/Row_1");
+    ObjectAt("Residence/Entries").Get<GamePlay::DataListView>()->Fill({});
+    LookAround();
+    EXPECT_EQ(State().Tutorial, "");
+
+    Game().UpdateTutorial({.isDisplayCharities = false});
+    Game().SavePlayerCountry(Game().GetCountryByType(CountryType::Turkey)->Id, {.isBuy = true});
+    SetOut(*this, Game().GetCountryByType(CountryType::Turkey));
+    AwaitGamePlay();
+    Tap("Status/GoodGrade");
+    LookAround();
+    ASSERT_TRUE(Guide().GetIsActiveForDisplayByType(TutorialViewType::Charities));
+    EXPECT_EQ(State().Tutorial, "");
+}
+
+TEST_F(TutorialAt, WithTheTutorialOffOnlyTheFullSafeIsExplained) {
+    StartAt(TutorialViewType::ReadyFirstPlayerEmployeeIncome);
+    Game().UpdateTutorial({.isEnable = false});
+    Drive::SetCash(State().Capacity - 1);
+    Away(3600);
+    LookAround();
+    EXPECT_EQ(State().Tutorial, "");
+    Tap("Incomes/Row_1/Collect");
+    ASSERT_EQ(State().Tutorial, "AfterCashSafeCapacityIsFull");
+    Tap("Tutorial/Speech/Later");
+    Tap("Incomes/Row_2/Collect");
+    EXPECT_EQ(State().Dialog, "KorvelSafeCapacityIsFull");
+}
+
+TEST_F(TutorialAt, TheMiniGameIsShownToWhoeverHasMoreThanItsStake) {
+    StartAt(TutorialViewType::NotEnoughCashForSelectEmployee);
+    Drive::SetCash(State().Capacity / 2);
+    StartLongOperation(*this);
+    LookAround();
+    EXPECT_EQ(State().Tutorial, "");
+    Drive::SetCash(State().Capacity / 2 + 1);
+    Tap("OperationsTab");
+    LookAround();
+    ASSERT_EQ(State().Tutorial, "MiniGame");
+    Tap("Row_1/MiniGame");
+    EXPECT_EQ(State().Dialog, "MiniGame");
+    EXPECT_TRUE(IsSeen(TutorialViewType::MiniGame));
+}
+
+class TutorialInterruption : public TutorialAt, public testing::WithParamInterface<TutorialViewType> {};
+
+TEST_P(TutorialInterruption, WaitsForAPaidGame) {
+    StartAt(GetParam());
+    GamePlay::Tutorial::TutorialController::MarkSeen(TutorialViewType::MiniGame);
+    GamePlay::Tutorial::TutorialController::MarkSeen(TutorialViewType::CalculateFirstEmployeeIncom);
+    if (GetParam() == TutorialViewType::FirstEmployeeOperationCompleted) {
+        // Without incomes, or the step would be skipped.
+        for (const int id : {1, 2}) Game().UpdatePlayerEmployee(id, {.isTake = false});
+        GamePlay::GamePlayController::Instance->RefreshHomeIncomeTasks();
+    }
+    StartLongOperation(*this);
+    Drive::SetCash(State().Capacity);
+    Tap("Row_1/MiniGame");
+    Tap("Info/Start");
+    Tap("Confirm/Yes");
+
+    Away(60);
+    Game().SetPlayerIncome(GetParam() == TutorialViewType::AfterCashSafeCapacityIsFull ? State().Capacity : 1);
+    GamePlay::GamePlayController::Instance->RefreshPlayerBasicInfo();
+    LookAround();
+    EXPECT_EQ(State().Dialog, "MiniGame");
+    EXPECT_EQ(State().Tutorial, "");
+    Views().HideDialog();
+    LookAround();
+    EXPECT_EQ(State().Tutorial, EnumHelper::GetEnumName(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, TutorialInterruption,
+                         testing::Values(TutorialViewType::FirstEmployeeOperationCompleted,
+                                         TutorialViewType::ReadyFirstPlayerEmployeeIncome,
+                                         TutorialViewType::HomeAddNextJob,
+                                         TutorialViewType::AfterCashSafeCapacityIsFull),
+                         [](const auto& info) { return EnumHelper::GetEnumName(info.param); });
+
+using TutorialInEvent = OnlineTest;
+
+TEST_F(TutorialInEvent, NeitherOpensNorClearsTheScreen) {
+    StartAsPlayer();
+    EnterEvent();
+    Game().UpdateTutorial({.isEnable = true, .isDisplayEmployeeDetail = true});
+    Tap("NextJob/Add");
+    Tap("EmployeeDetail/Select");
+    Tap("Status/Profile");
+    Away(3600);
+    Wait(1);
+    ASSERT_TRUE(State().Operations.at(0).IsReady);
+    EXPECT_EQ(State().Dialog, "Profile");
+    EXPECT_EQ(State().Tutorial, "");
+}
+
+class Prompts : public GameTest {
+protected:
+    Prompts() { AllowsPrompts = true; }
+
+    std::string PromptAfterIncome() {
+        Game().SetPlayerIncome(1);
+        Settle();
+        return State().Message;
+    }
+};
+
+TEST_F(Prompts, EachHasItsTurnAndComesOnceAndOnlyAtHome) {
+    StartAsPlayer();
+    Drive::SetLevel(3);
+    Game().UpdatePlayer({.isRegisterTelegramChannelJoin = true});
+    const std::pair<int, std::string> turns[] = {{2, "RateAndReview"},   {3, ""},
+                                                 {4, "TelegramShare"},   {6, ""},
+                                                 {8, "InstagramFollow"}, {12, "UpdateRateAndReview"}};
+    for (const auto& [playCount, prompt] : turns) {
+        SCOPED_TRACE(playCount);
+        Game().UpdateKorvel({.playCount = playCount - 1});
+        ComeBack(1);
+        Tap("Status/Menu");
+        EXPECT_EQ(PromptAfterIncome(), "");
+        Back();
+        EXPECT_EQ(PromptAfterIncome(), prompt);
+        if (prompt == "TelegramShare") {
+            EXPECT_TRUE(HasText(std::to_string(3 * Tuning().ShareOnTelegramGoldCountFactor)));
+        }
+        Views().HideMessage();
+        EXPECT_EQ(PromptAfterIncome(), "");
+        Game().UpdatePlayer(
+            {.isRegisterRateAndReview = true, .rateAndReviewVersion = Main::Instance->BundleVersionCode - 1});
+    }
+}
+
+TEST_F(Prompts, AVideoIsOfferedOnceTheTourIsOver) {
+    StartAsPlayer();
+    Game().UpdateKorvel({.playCount = 2});
+    ComeBack(1);
+    for (int income = 0; income < 2; ++income) EXPECT_EQ(PromptAfterIncome(), "");
+    Game().UpdateTutorial({.isDisplayGoodGrade = true});
+    // The first income only fetches it.
+    EXPECT_EQ(PromptAfterIncome(), "");
+    EXPECT_EQ(PromptAfterIncome(), "AdVideo");
+    Back();
+    EXPECT_EQ(PromptAfterIncome(), "");
+}
+
+}  // namespace
+}  // namespace Testing
