@@ -22,7 +22,7 @@ Node TitleScreen(Handle<Engine::Panel>& progress) {
             Column({
                        Picture("art/icon", 300),
                        Label(Resources::FarsiText::Velmora, name).Named("Name"),
-                       Label("از جیب خالی تا پولدارترین آدم دنیا", Styles::Title).Colored(Colors::Gold).TextCentred(),
+                       Label("از جیب خالی تا پولدارترین آدم شهر", Styles::Title).Colored(Colors::Gold).TextCentred(),
                        Node().Height(56),
                        Bar(progress, Colors::Gold, Colors::NightTrack).Width(280),
                    })
