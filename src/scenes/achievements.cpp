@@ -52,12 +52,10 @@ void AddAchievements(Shell& shell) {
     const Node list;
     auto& missions = list.Add<AchievementDataListView>();
     view.Add<GamePlay::Achievement>().AchievementsDataListViewObject = missions;
-    shell.AddView(GamePlayViewType::Missions,
-                  view.Holds({Page({
-                      Row({Picture("emoji/trophy", 56), Label("ماموریت‌ها", Styles::Heading).Grow()})
-                          .Height(Metrics::ButtonHeight),
-                      DressList(list, MissionRow(missions.TemplateDataListViewRow)),
-                  })}));
+    shell.AddView(GamePlayViewType::Missions, view.Holds({Page({
+                                                  PageTitle("emoji/trophy", "ماموریت‌ها"),
+                                                  DressList(list, MissionRow(missions.TemplateDataListViewRow)),
+                                              })}));
 }
 
 }  // namespace Korvel::Scenes

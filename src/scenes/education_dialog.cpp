@@ -41,11 +41,13 @@ Node Rules(Handle<QuizStart>& field) {
             .Grow(),
         Card({
             ValueLine("موضوع", rules.QuestionCategoryValueTextMesh),
-            ValueLine("تعداد سوال ها", rules.QuestionCountValueTextMesh),
+            ValueLine("تعداد سوال‌ها", rules.QuestionCountValueTextMesh),
             ValueLine("جواب درست برای قبولی", rules.PassCorrectAnswerValueTextMesh),
             ValueLine("زمان هر سوال", rules.PerQuestionTimeValueTextMesh),
         }),
-        Chip({Picture("emoji/warning", 40), Label("هزینه با شروع امتحان پرداخت می‌شود و اگر رد شوی یا بیرون بروی "
+        Chip({Picture("emoji/warning", 40), Label("هزینه با شروع امتحان پرداخت می‌شود و اگر رد شوی یا "
+                                                  "بیرون "
+                                                  "بروی "
                                                   "برنمی‌گردد.",
                                                   Styles::Note)
                                                 .Colored(Colors::Ink)

@@ -91,12 +91,16 @@ void AddLeaderboard(Shell& shell) {
     const Node tabs =
         Tabs(panel.TabObject,
              {
-                 {"MyRank", "جایگاه من", Board(panel, TopPlayerType::PlayerPosition, "تو و نزدیک ترین رقیب هایت")},
-                 {"Top", "برترین ها", Board(panel, TopPlayerType::TopPlayer, "اول مدال ها حساب می شود، بعد دارایی")},
+                 {"MyRank", "جایگاه من",
+                  Board(panel, TopPlayerType::PlayerPosition, "تو و نزدیک‌ترین رقیب‌هایت")},
+                 {"Top", "برترین‌ها",
+                  Board(panel, TopPlayerType::TopPlayer,
+                        "اول مدال‌ها حساب می‌شود، بعد دارایی")},
              });
     panel.TabObject->TabItems.back().Index = static_cast<int>(TopPlayerType::TopPlayer);
     shell.AddView(GamePlayViewType::RichestPlayer,
-                  view.Holds({Page({tabs.Grow()}), Waiting().Bind(panel.LoadingObject)}));
+                  view.Holds({Page({PageTitle("emoji/crown", "پولدارترین ها"), tabs.Grow()}),
+                              Waiting().Bind(panel.LoadingObject)}));
 }
 
 }  // namespace Korvel::Scenes

@@ -28,8 +28,8 @@ Node NavigationBar(ViewController& views) {
     const Node bar("Navigation");
     auto& navigation = bar.Add<Navigation::NavigationController>();
     views.NavigationControllerObject = navigation;
-    return bar.Inactive().Holds(
-        {Page({PageHeader(navigation.BackButtonObject, Text(navigation.TitleTextMesh, Styles::Title))})});
+    return bar.Inactive().Holds({Page(
+        {PageHeader(navigation.BackButtonObject, "emoji/house", Text(navigation.TitleTextMesh, Styles::Title))})});
 }
 
 }  // namespace

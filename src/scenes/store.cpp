@@ -21,7 +21,9 @@ Node FreeGold(Store& store) {
                       Card({
                                Trade("emoji/clapper-board", "emoji/coin").Height(260),
                                Label("ویدیو ببین، طلا بگیر", Styles::Heading).TextCentred(),
-                               Label("یک ویدیوی کوتاه را تا آخر ببین.\nهر چه سطحت بالاتر باشد، جایزه‌ات بیشتر "
+                               Label("یک ویدیوی کوتاه را تا آخر ببین.\nهر چه سطحت بالاتر باشد، "
+                                     "جایزه‌ات "
+                                     "بیشتر "
                                      "است.",
                                      Styles::Paragraph)
                                    .Colored(Colors::Muted)
@@ -84,11 +86,8 @@ void AddStore(Shell& shell) {
     auto& store = view.Add<Store>();
     shell.AddView(GamePlayViewType::Store,
                   view.Holds({Page({
-                      Row({
-                          Picture("emoji/shopping-cart", 56),
-                          Label("فروشگاه", Styles::Heading).Grow(),
-                          IconButton("Close", store.CloseButtonObject, Looks::Plain, "art/close"),
-                      }),
+                      PageTitle("emoji/shopping-cart", "فروشگاه")
+                          .Holds({IconButton("Close", store.CloseButtonObject, Looks::Plain, "art/close")}),
                       Tabs(store.TabObject,
                            {{"FreeGold", "طلای رایگان", FreeGold(store)}, {"Exchange", "تبدیل طلا", Exchange(store)}})
                           .Grow(),

@@ -60,7 +60,8 @@ void AddTicker(Shell& shell) {
         .Holds({
             Picture("emoji/bell", 36),
             Stack(
-                {Stack({Label("پیغام ها", Styles::Title).Colored(Colors::NightMuted)}).Pad(16, 0).Bind(title), lifted})
+                {Stack({Label("پیغام‌ها", Styles::Title).Colored(Colors::NightMuted)}).Pad(16, 0).Bind(title),
+                 lifted})
                 .Height(BarHeight)
                 .Grow(),
             Pressable("Open", ticker.OpenButtonObject,

@@ -45,18 +45,19 @@ Node BusinessDialog() {
     auto& dialog = node.Add<BusinessDetail>();
     return OfferDialog(
         node, dialog, {},
-        {OfferPanel(dialog, {
-                                .Facts =
-                                    {
-                                        ValueLine("نوع", dialog.TypeValueTextMesh).Named("Type"),
-                                        ValueLine("حداقل متراژ", dialog.AreaValueTextMesh).Named("Area"),
-                                        ValueLine("ملک لازم", dialog.EstateInformationValueTextMesh).Named("Premises"),
-                                    },
-                                .Gains = IncomeLines(dialog),
-                                .Needs = Requirements::Degrees,
-                                .Hints = {Hint("Premises", dialog.EstateHint, "ملک لازم را هنوز نداری", "ملک ها")},
-                                .SelectCaption = "راه اندازی",
-                            })});
+        {OfferPanel(dialog,
+                    {
+                        .Facts =
+                            {
+                                ValueLine("نوع", dialog.TypeValueTextMesh).Named("Type"),
+                                ValueLine("حداقل متراژ", dialog.AreaValueTextMesh).Named("Area"),
+                                ValueLine("ملک لازم", dialog.EstateInformationValueTextMesh).Named("Premises"),
+                            },
+                        .Gains = IncomeLines(dialog),
+                        .Needs = Requirements::Degrees,
+                        .Hints = {Hint("Premises", dialog.EstateHint, "ملک لازم را هنوز نداری", "ملک‌ها")},
+                        .SelectCaption = "راه‌اندازی",
+                    })});
 }
 
 Node AssetDialog() {

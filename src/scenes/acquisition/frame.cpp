@@ -36,7 +36,7 @@ Nodes Hints(AcquisitionDialog& dialog, const OfferLook& look) {
         hints.push_back(Hint("Requirements", dialog.PreRequestHint, "مدارک لازم را هنوز نداری",
                              caption(isDegrees ? Resources::FarsiText::Madarek : "پروفایل")));
     }
-    hints.push_back(Hint("Level", dialog.LevelHint, "سطحت هنوز کافی نیست", caption("دارایی ها")));
+    hints.push_back(Hint("Level", dialog.LevelHint, "سطحت هنوز کافی نیست", caption("دارایی‌ها")));
     hints.insert(hints.end(), look.Hints.begin(), look.Hints.end());
     hints.push_back(Hint("Price", dialog.PriceHint, {}, caption("افزایش")));
     return hints;

@@ -18,13 +18,13 @@ Node Types(Assets& assets) {
                                                          {AssetType::Estate, "emoji/houses"},
                                                      });
     const Node totals = Card({
-        ValueLine("تعداد دارایی ها", assets.TotalAssetsCountTextMesh).Named("Count"),
+        ValueLine("تعداد دارایی‌ها", assets.TotalAssetsCountTextMesh).Named("Count"),
         ValueLine("اوراق بهادار", assets.TotalAssetsPaperKorvelCountTextMesh).Named("PaperCash"),
         ValueLine("ارزش کل", assets.TotalAssetsPriceTextMesh, Styles::Money).Named("Worth"),
     });
     return TopLevel(
         assets,
-        {.MyTitle = "دارایی های من",
+        {.MyTitle = "دارایی‌های من",
          .NoneText = "هنوز چیزی نخریده‌ای.\nهر خرید سطحت را بالاتر می‌برد.",
          .Summary = {totals.Named("Totals")}});
 }

@@ -28,7 +28,7 @@ void AddEducations(Shell& shell) {
     const TopLevelLook look{
         .Columns = 3,
         .MyTitle = "مدارک من",
-        .NoneText = "هنوز مدرکی نداری.\nبا مدرک به شغل های بهتری می‌رسی."};
+        .NoneText = "هنوز مدرکی نداری.\nبا مدرک به شغل‌های بهتری می‌رسی."};
     node.Holds({TwoLevels(view, look, shell.Views.GamePlayEducationParent, shell.Views.GamePlayEducationChild)});
     shell.AddView(GamePlayViewType::Education, node);
 }
@@ -44,7 +44,7 @@ void AddBusinesses(Shell& shell) {
                                                                {BusinessType::Factory, "emoji/factory"},
                                                            });
     const TopLevelLook look{
-        .MyTitle = "بیزینس های من",
+        .MyTitle = "بیزینس‌های من",
         .NoneText =
             "هنوز بیزینسی راه نینداخته‌ای. هر بیزینس یک ملک مناسب "
             "می‌خواهد."};

@@ -83,7 +83,7 @@ Node Bet(GamePlayDice& game) {
     const Node node = Card().AsRow().Pad(16, 10);
     auto& bet = node.Add<GamePlayDiceNumberType>();
     game.NumberTypeObject = bet;
-    return node.Holds({Label("زوج می آید یا فرد؟").Grow(),
+    return node.Holds({Label("زوج می‌آید یا فرد؟").Grow(),
                        Picker("Bet", bet.RightButtonObject, bet.ValueTextMesh, bet.LeftButtonObject).Width(250)});
 }
 

@@ -63,9 +63,11 @@ Node MemoryCard(GamePlayImageGuess& game) {
 }
 
 Node Rules(GamePlayImageGuess& game) {
-    const std::string rules =
-        fmt::format("کارت ها {} ثانیه رو می شوند تا جایشان را به خاطر بسپاری. بعد هر کارتی که برگشت، جفتش را پیدا کن.",
-                    game.ShowAllImageSecondCount);
+    const std::string rules = fmt::format(
+        "کارت‌ها {} ثانیه رو می‌شوند تا جایشان را به خاطر بسپاری. بعد هر کارتی که برگشت، جفتش را "
+        "پیدا "
+        "کن.",
+        game.ShowAllImageSecondCount);
     return Column({
                       Column({Picture("emoji/brain", 150), MessageText(rules)}).Justify(Align::Centre).Grow(),
                       Card({ValueLine("زمان بازی", game.StartTimeTextMesh).Named("Time"),

@@ -40,24 +40,26 @@ Node Header(const GameLook& game, Handle<Engine::Object>& selected) {
 }
 
 Node Information(MiniGame& dialog) {
-    return Column({
-                      Column({
-                                 Picture("emoji/slot-machine", 150),
-                                 Label("ببر و زمان عملیاتت را نصف کن!", Styles::Heading).TextCentred(),
-                                 MessageText("یکی از این سه بازی به قرعه انتخاب می شود."),
-                                 MessageText("چه ببری چه ببازی، مبلغ بازی پس داده نمی شود."),
-                             })
-                          .Justify(Align::Centre)
-                          .Grow(),
-                      Card({ValueLine("مبلغ بازی", dialog.InfoPriceValueTextMesh, Styles::Money).Named("Price"),
-                            Label("نصف ظرفیت پول نقدت", Styles::Note)}),
-                      Label(Resources::FarsiText::MojoodiKafiNist, Styles::Warning)
-                          .Named("Error")
-                          .TextCentred()
-                          .Bind(dialog.InfoErrorObject),
-                      ButtonRow({Button("Start", dialog.InfoStartButtonObject, Looks::Green, "شروع"),
-                                 ReturnButton(dialog.InfoReturnButtonObject)}),
-                  })
+    return Column(
+               {
+                   Column({
+                              Picture("emoji/slot-machine", 150),
+                              Label("ببر و زمان عملیاتت را نصف کن!", Styles::Heading).TextCentred(),
+                              MessageText("یکی از این سه بازی به قرعه انتخاب می‌شود."),
+                              MessageText(
+                                  "چه ببری چه ببازی، مبلغ بازی پس داده نمی‌شود."),
+                          })
+                       .Justify(Align::Centre)
+                       .Grow(),
+                   Card({ValueLine("مبلغ بازی", dialog.InfoPriceValueTextMesh, Styles::Money).Named("Price"),
+                         Label("نصف ظرفیت پول نقدت", Styles::Note)}),
+                   Label(Resources::FarsiText::MojoodiKafiNist, Styles::Warning)
+                       .Named("Error")
+                       .TextCentred()
+                       .Bind(dialog.InfoErrorObject),
+                   ButtonRow({Button("Start", dialog.InfoStartButtonObject, Looks::Green, "شروع"),
+                              ReturnButton(dialog.InfoReturnButtonObject)}),
+               })
         .Named("Info")
         .Bind(dialog.InfoObject);
 }
@@ -107,7 +109,7 @@ Node RandomSelection(MiniGame& dialog) {
     return Column(
                {
                    Text(dialog.RandomSelectionTitleTextMesh, Styles::Heading).Named("Title").TextCentred().Height(64),
-                   CountDown(dialog.RandomSelectionTimer, "قرعه کشی بازی").Grow(),
+                   CountDown(dialog.RandomSelectionTimer, "قرعه‌کشی بازی").Grow(),
                    selection.Grow().Bind(dialog.RandomSelectionSelectionObject),
                })
         .Named("Selection")

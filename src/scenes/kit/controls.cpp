@@ -107,7 +107,9 @@ Node IconButton(std::string name, ButtonHandle& field, const ButtonLook& look, s
 }
 
 Node GoldButton(std::string name, ButtonHandle& field, std::string_view caption, Handle<Engine::TextMesh>& price) {
-    Nodes parts{Picture("emoji/coin", 32), Text(price, Looks::Gold.Style())};
+    // A gold coin needs a rim to be seen on gold.
+    const Node coin = Stack({Picture("emoji/coin", 32)}).Size(34).Fill(Looks::Gold.Lip, Metrics::Round);
+    Nodes parts{coin, Text(price, Looks::Gold.Style())};
     if (!caption.empty()) parts.insert(parts.begin(), Label(caption, Looks::Gold.Style()));
     return Button(std::move(name), field, Looks::Gold, parts);
 }

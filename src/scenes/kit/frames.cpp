@@ -19,8 +19,16 @@ Node Page(const Nodes& children) {
     return Column(children).Pad({Metrics::Gap, Metrics::Margin, 0, Metrics::Margin});
 }
 
-Node PageHeader(ButtonHandle& back, const Node& title) {
-    return Row({IconButton("Back", back, Looks::Plain, "art/back"), title.Named("Title").Grow()});
+Node PageTitle(std::string picture, std::string_view title) {
+    return Row({Stack({Picture(std::move(picture), 56)}).Size(Metrics::ButtonHeight),
+                Label(title, Styles::Heading).Named("Title").Grow()});
+}
+
+Node PageHeader(ButtonHandle& back, std::string picture, const Node& title) {
+    const Node button = IconButton("Back", back, Looks::Plain, "art/back");
+    button.Holds(
+        {Stack({Picture(std::move(picture), 56)}).Floating().Fill(Colors::Paper).Inactive().Bind(back->DisableObject)});
+    return Row({button, title.Named("Title").Grow()});
 }
 
 Node Modal(const Node& node, const Node& content) {

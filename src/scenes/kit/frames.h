@@ -13,8 +13,10 @@ Node SceneRoot(Engine::Color ground);
 
 // A view's column inside the margins.
 Node Page(const Nodes& children);
-// A back button and a title, for the top of a view.
-Node PageHeader(ButtonHandle& back, const Node& title);
+// The top of a view: its picture and its title.
+Node PageTitle(std::string picture, std::string_view title);
+// Likewise with a back button, in whose place the picture stands while there is nowhere to go back to.
+Node PageHeader(ButtonHandle& back, std::string picture, const Node& title);
 
 // Makes `node` a shade over the whole screen with `content` easing in at its middle. It starts inactive.
 Node Modal(const Node& node, const Node& content);
