@@ -10,6 +10,7 @@
 
 #include "core/kit/version.h"
 #include "platform/files.h"
+#include "platform/links.h"
 #include "runner/desktop.h"
 
 namespace {
@@ -37,6 +38,11 @@ int Run(int argc, char** argv) {
     } catch (const CLI::Success& request) {
         return app.exit(request);
     }
+
+    if (server && !Platform::IsWebAddress(*server)) {
+        throw CLI::ValidationError("--server", "the address must begin with http:// or https://");
+    }
+    if (server && server->ends_with('/')) server->pop_back();
 
     const auto chooseServer = [&](Korvel::Settings& settings) {
         if (server || isOffline) settings.BaseURL = server.value_or("");

@@ -70,6 +70,7 @@ std::unique_ptr<Object> Object::Clone() const {
 
 void Object::Destroy() {
     if (IsRetired()) return;
+    if (!parent_) throw std::logic_error("an object without a parent is freed by its owner");
     SetActive(false);
     ForEach([](Object& object) {
         object.Retire();

@@ -80,6 +80,7 @@ public:
         T* found = Get<T>();
         return found || !parent_ ? found : parent_->GetInParents<T>();
     }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
     const std::vector<Visual*>& Visuals() const { return visuals_; }
 
     // An inactive subtree is not drawn, touched or laid out, and its components get no frames.

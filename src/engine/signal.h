@@ -1,7 +1,7 @@
 // An event whose subscriptions end with their owners.
 #pragma once
 
-#include <algorithm>
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -11,70 +11,68 @@
 #include "engine/handle.h"
 
 namespace Engine {
+namespace Detail {
+
+// All of a signal that does not depend on its arguments, so that it is compiled once.
+class SignalBase {
+public:
+    SignalBase() = default;
+    SignalBase(const SignalBase&) {}
+    SignalBase& operator=(const SignalBase&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
+    ~SignalBase() = default;
+
+    // Ends the owner's latest subscription.
+    void Unsubscribe(const Tracked* owner);
+    void Clear() { list_.reset(); }
+    bool HasSubscribers() const;
+
+protected:
+    struct Entry {
+        std::shared_ptr<Life> owner;
+        // A std::function of the signal's arguments.
+        std::shared_ptr<void> handler;
+    };
+    using List = std::vector<Entry>;
+
+    void Add(const Tracked& owner, std::shared_ptr<void> handler);
+    std::shared_ptr<const List> Snapshot() const { return list_; }
+
+private:
+    List Living() const;
+
+    std::shared_ptr<const List> list_;
+};
+
+}  // namespace Detail
 
 // Handlers run in the order in which they subscribed. A raise calls those that were there when it began, less any
 // whose owner has died since. A handler's exception reaches the raiser. A copy starts without subscribers.
 template <class... Args>
-class Signal {
+class Signal : public Detail::SignalBase {
 public:
-    Signal() = default;
-    Signal(const Signal&) {}
-    Signal& operator=(const Signal&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
-    ~Signal() = default;
-
     // The handler is a callable or a method of the owner. It takes either all of the arguments or none.
     template <std::derived_from<Tracked> Owner, class Handler>
     void Subscribe(Owner* owner, Handler handler) {
         if constexpr (std::is_member_function_pointer_v<Handler>) {
             Subscribe(owner, std::bind_front(handler, owner));
         } else if constexpr (std::is_invocable_v<Handler&, Args...>) {
-            Add(*owner, std::move(handler));
+            Add(*owner, std::make_shared<Function>(Function(std::move(handler))));
         } else {
-            Add(*owner, [handler = std::move(handler)](Args...) mutable { handler(); });
+            Subscribe(owner, [handler = std::move(handler)](Args...) mutable { handler(); });
         }
     }
 
-    // Ends the owner's latest subscription.
-    void Unsubscribe(const Tracked* owner) {
-        List list = Living();
-        const auto last =
-            std::find_if(list.rbegin(), list.rend(), [&](const auto& entry) { return entry->owner == owner->Life(); });
-        if (last != list.rend()) list.erase(std::next(last).base());
-        list_ = std::make_shared<const List>(std::move(list));
-    }
-
-    void Clear() { list_.reset(); }
-    bool HasSubscribers() const { return !Living().empty(); }
-
     void operator()(Args... args) const {
         // The snapshot also keeps the handlers alive should one of them destroy this signal.
-        const auto snapshot = list_;
+        const auto snapshot = Snapshot();
         if (!snapshot) return;
-        for (const auto& entry : *snapshot) {
-            if (!entry->owner->isRetired) entry->handler(args...);
+        for (const Entry& entry : *snapshot) {
+            if (!entry.owner->isRetired) (*static_cast<Function*>(entry.handler.get()))(args...);
         }
     }
 
 private:
-    struct Entry {
-        std::shared_ptr<Detail::Life> owner;
-        std::function<void(Args...)> handler;
-    };
-    using List = std::vector<std::shared_ptr<Entry>>;
-
-    List Living() const {
-        List list = list_ ? *list_ : List{};
-        std::erase_if(list, [](const auto& entry) { return entry->owner->isRetired; });
-        return list;
-    }
-
-    void Add(const Tracked& owner, std::function<void(Args...)> handler) {
-        List list = Living();
-        list.push_back(std::make_shared<Entry>(Entry{owner.Life(), std::move(handler)}));
-        list_ = std::make_shared<const List>(std::move(list));
-    }
-
-    std::shared_ptr<const List> list_;
+    using Function = std::function<void(Args...)>;
 };
 
 }  // namespace Engine

@@ -154,6 +154,12 @@ bool TextMesh::Fits() {
            });
 }
 
+std::vector<std::string> TextMesh::Lines() {
+    std::vector<std::string> lines;
+    for (const Line& line : Fit(GetObject().Size()).lines) lines.push_back(line.text);
+    return lines;
+}
+
 Rect TextMesh::InkBounds() {
     const Placement place = GetObject().Place();
     const Block& block = Fit(place.Size);

@@ -34,6 +34,8 @@ public:
 
     // False when the text leaves its box even at the smallest size, or lacks a glyph.
     bool Fits();
+    // The lines as they are drawn, from the top.
+    std::vector<std::string> Lines();
     // The part of the box that the letters cover, in design pixels.
     Rect InkBounds();
 

@@ -1,8 +1,8 @@
 // Shows notifications through the desktop's notify-send.
 #include "platform/notifications.h"
 
-#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/failures.h"
 
@@ -22,11 +22,6 @@ void DesktopNotifications::Send(const Notification& notification) {
         throw std::invalid_argument("there is no notification channel " + notification.ChannelId);
     }
     pending_.push_back(notification);
-}
-
-std::optional<DateTime> DesktopNotifications::NextDueTime() const {
-    if (pending_.empty()) return std::nullopt;
-    return std::ranges::min(pending_, {}, &Notification::FireTime).FireTime;
 }
 
 void DesktopNotifications::ShowDue(DateTime now) {

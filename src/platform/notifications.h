@@ -2,7 +2,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,8 +53,7 @@ public:
     void CancelAll() override { pending_.clear(); }
 
     const std::vector<Notification>& Pending() const { return pending_; }
-    // For the main loop while the game is minimised: when to wake, and what to do then. A failure is reported.
-    std::optional<DateTime> NextDueTime() const;
+    // For the main loop while the game is minimised. A failure is reported.
     void ShowDue(DateTime now);
 
 private:

@@ -36,6 +36,7 @@ struct FakeGame : GameState {
         return assets;
     }
     int GetAllPaperKorvelCount() const override { return PaperCount; }
+    bool CalculateIncomeByType(const JobPtr&, int) override { return false; }
 };
 
 class Records : public ::testing::Test {

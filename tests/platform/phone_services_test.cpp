@@ -44,17 +44,16 @@ TEST_F(PhoneServicesTest, ANotificationIsShownOnceWhenDueUnlessCancelled) {
     notifications.RegisterChannel({.Id = "News"});
     notifications.Send({"Late", "b", At(20), "News"});
     notifications.Send({"-Early", "a", At(10), "News"});
-    EXPECT_EQ(notifications.NextDueTime(), At(10));
 
     notifications.ShowDue(At(9));
     EXPECT_THAT(launched_, IsEmpty());
     notifications.ShowDue(At(10));
     notifications.ShowDue(At(11));
-    EXPECT_EQ(notifications.NextDueTime(), At(20));
+    EXPECT_THAT(notifications.Pending(), ElementsAre(testing::Field(&Notification::FireTime, At(20))));
 
     notifications.CancelAll();
     notifications.ShowDue(At(30));
-    EXPECT_FALSE(notifications.NextDueTime());
+    EXPECT_THAT(notifications.Pending(), IsEmpty());
     EXPECT_THAT(launched_, ElementsAre(ElementsAre("notify-send", _, _, "--", "-Early", "a")));
 }
 

@@ -50,6 +50,7 @@ TEST_F(ProgramTest, EachFaultGetsOneLineAndAFailingExit) {
         {R"("$BIN/velmora" --colour)", "--colour"},
         {R"("$BIN/velmora" --size 540)", "WIDTHxHEIGHT"},
         {R"("$BIN/velmora" --offline --server http://127.0.0.1)", "--offline"},
+        {R"("$BIN/velmora" --server 127.0.0.1:8080)", "http://"},
         {R"("$BIN/velmora" --data-dir data --settings bad.json)", "bad.json"},
         {R"("$BIN/velmora" --data-dir data --settings absent.json)", "absent.json"},
         {R"("$BIN/velmora" --data-dir busy)", "busy"},

@@ -10,7 +10,9 @@ namespace Tavrin::Core {
 void MessagehHelper::SendMessageToAllSceneObjects(const std::function<void(BehaviourBase&)>& message) {
     std::vector<Engine::Handle<BehaviourBase>> scripts;
     Engine::Stage::Current().Root().ForEach([&](Engine::Object& object) {
-        if (object.IsActive()) scripts.emplace_back(object.Get<BehaviourBase>());
+        for (const auto& component : object.Components()) {
+            if (component->IsActive()) scripts.emplace_back(dynamic_cast<BehaviourBase*>(component.get()));
+        }
     });
     for (const auto& script : scripts) {
         if (script.IsAlive()) message(*script);

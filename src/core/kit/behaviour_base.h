@@ -44,7 +44,7 @@ class SortingLayerExposed final : public Engine::Component {};
 
 namespace MessagehHelper {
 
-// Hands a message to every script of the loaded scenes.
+// Hands a message to every active script of the loaded scenes.
 void SendMessageToAllSceneObjects(const std::function<void(BehaviourBase&)>& message);
 
 }  // namespace MessagehHelper
@@ -57,5 +57,8 @@ namespace Korvel {
 using Engine::Handle;
 using Engine::Signal;
 using Tavrin::Core::BehaviourBase;
+
+// Has no members, and no users.
+class Test {};
 
 }  // namespace Korvel

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 #include "core/kit/enum_helper.h"
 
@@ -11,7 +10,7 @@ namespace Korvel {
 // The app store that a build is made for. The server also knows 3 and 5, two further channels.
 enum class MarketType : std::int32_t { Cafebazaar = 0, AppleAppStore = 1, IranAppleAppStore = 2, GooglePlay = 4 };
 
-inline std::span<const Tavrin::Core::EnumMember<MarketType>> EnumMembers(MarketType) {
+inline const auto& EnumMembers(MarketType) {
     static constexpr Tavrin::Core::EnumMember<MarketType> members[] = {
         {MarketType::Cafebazaar, "Cafebazaar"},
         {MarketType::AppleAppStore, "AppleAppStore"},
@@ -21,10 +20,10 @@ inline std::span<const Tavrin::Core::EnumMember<MarketType>> EnumMembers(MarketT
     return members;
 }
 
-// The input device that the game is set for.
+// The input device that a build is meant for. It changes nothing: mouse and finger both always work.
 enum class InputType : std::int32_t { Touch = 0, Mouse = 10 };
 
-inline std::span<const Tavrin::Core::EnumMember<InputType>> EnumMembers(InputType) {
+inline const auto& EnumMembers(InputType) {
     static constexpr Tavrin::Core::EnumMember<InputType> members[] = {
         {InputType::Touch, "Touch"},
         {InputType::Mouse, "Mouse"},

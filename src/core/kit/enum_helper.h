@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,25 +12,26 @@
 namespace Tavrin::Core {
 
 // One row of an enumeration's table. The enumeration's own namespace supplies the table through a function
-//     std::span<const Tavrin::Core::EnumMember<JobType>> EnumMembers(JobType);
-// whose argument only selects the overload.
+//     const auto& EnumMembers(JobType);
+// whose argument only selects the overload. Nearly every file sees all the tables, so they are plain arrays of plain
+// texts: a span and string views for each make every file much slower to compile.
 template <class Enum>
 struct EnumMember {
     Enum Value;
-    std::string_view Name;
-    std::string_view Description = {};
+    const char* Name;
+    const char* Description = "";
 };
 
 template <class Enum>
 concept DescribedEnum = requires(Enum value) {
-    std::span<const EnumMember<Enum>>(EnumMembers(value));
+    EnumMember<Enum>(EnumMembers(value)[0]);
 };
 
 namespace EnumHelper {
 
 // Every member, described or not, in declaration order.
 template <DescribedEnum Enum>
-std::span<const EnumMember<Enum>> GetMembers() {
+const auto& GetMembers() {
     return EnumMembers(Enum{});
 }
 
@@ -47,13 +47,13 @@ const EnumMember<Enum>* GetAttribute(Enum value) {
 template <DescribedEnum Enum>
 std::string GetEnumDescription(Enum value) {
     const auto* member = GetAttribute(value);
-    return member ? std::string(member->Description) : std::string();
+    return member ? member->Description : "";
 }
 
 template <DescribedEnum Enum>
 std::string GetEnumName(Enum value) {
     const auto* member = GetAttribute(value);
-    return member ? std::string(member->Name) : std::string();
+    return member ? member->Name : "";
 }
 
 template <DescribedEnum Enum>
@@ -69,7 +69,7 @@ template <DescribedEnum Enum>
 std::vector<Enum> GetEnums() {
     std::vector<Enum> values;
     for (const auto& member : GetMembers<Enum>()) {
-        if (!member.Description.empty()) values.push_back(member.Value);
+        if (*member.Description != '\0') values.push_back(member.Value);
     }
     return values;
 }

@@ -42,6 +42,7 @@ struct Settings {
     bool HasStorePage() const { return !StorePageAddress.empty() || !StoreAuthorId.empty(); }
 
     ::Korvel::MarketType MarketType{};
+    // Read by nothing, since mouse and finger both always work.
     ::Korvel::InputType InputType{};
     int BundleVersionCode = 0;
     bool HasDebugText = false;

@@ -92,6 +92,9 @@ void TouchController::Frame() {
     List receivers;
     for (const TouchCheckType type : ServingOrder) std::ranges::copy(Receivers(type, hits), back_inserter(receivers));
 
+    // Decided before the callbacks, one of which may show or hide a message.
+    const bool tellsUntouched = touch.Phase == TouchPhase::Ended && !IsInDisableWithMessage;
+
     const Engine::Vec2 world = stage.GetCamera().DesignToWorld(touch.Position);
     for (const auto& entry : receivers) {
         if (!IsAlive(*entry)) continue;
@@ -100,19 +103,18 @@ void TouchController::Frame() {
         if (touch.Phase == TouchPhase::Began) entry->IsTouchCompleted = true;
         if (touch.Phase == TouchPhase::Ended) entry->IsTouchCompleted = false;
     }
-    if (touch.Phase == TouchPhase::Ended || touch.Phase == TouchPhase::Canceled) Finish(touch);
+    if (touch.Phase == TouchPhase::Ended || touch.Phase == TouchPhase::Canceled) Finish(tellsUntouched);
 }
 
 // Every list is told, whatever the mode is by now, so that no button is left looking pressed.
-void TouchController::Finish(const Engine::Touch& touch) {
-    const bool mayTellUntouched = touch.Phase == TouchPhase::Ended && !IsInDisableWithMessage;
+void TouchController::Finish(bool tellsUntouched) {
     for (const TouchCheckType type : ServingOrder) {
         for (const auto& entry : List(ListOf(type))) {
             const bool wasMissed = std::exchange(entry->IsTouchCompleted, false);
             const bool wasTouched = std::exchange(entry->IsTouched, false);
             if (!IsAlive(*entry)) continue;
             if (wasMissed) Platform::Guarded([&] { entry->TouchReceiver->Touched2DMissed(); });
-            if (!wasTouched && entry->NotTouched && mayTellUntouched) Platform::Guarded(entry->NotTouched);
+            if (!wasTouched && entry->NotTouched && tellsUntouched) Platform::Guarded(entry->NotTouched);
         }
     }
 }

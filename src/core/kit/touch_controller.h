@@ -68,7 +68,7 @@ private:
     const List& ListOf(TouchCheckType type) const { return lists_[static_cast<int>(type)]; }
     Engine::Handle<Engine::TouchArea> Topmost(const Hits& hits) const;
     List Receivers(TouchCheckType type, const Hits& hits) const;
-    void Finish(const Engine::Touch& touch);
+    void Finish(bool tellsUntouched);
 
     List lists_[3];
     TouchAreaList exceptions_;

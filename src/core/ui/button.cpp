@@ -12,7 +12,7 @@ namespace Tavrin::Core {
 using Engine::TouchPhase;
 
 void ButtonTwoPhaseBase::FirstFrame() {
-    TouchController::Instance->Register({GetObject().Get<Engine::TouchArea>(), this}, TouchCheckType);
+    TouchController::Instance->Register({ButtonCollider2D(), this}, TouchCheckType);
 }
 
 void ButtonTwoPhaseBase::ShowLook(const Engine::Handle<Engine::Object>& look, bool isGreyed) {

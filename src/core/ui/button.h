@@ -22,6 +22,7 @@ public:
 
     bool IsDisable() const { return isDisable_; }
     bool IsLock() const { return isLock_; }
+    Engine::TouchArea* ButtonCollider2D() const { return GetObject().Get<Engine::TouchArea>(); }
 
     void Enable();
     void Disable();
@@ -59,8 +60,6 @@ private:
 }  // namespace Tavrin::Core
 
 namespace Korvel::GamePlay {
-
-class DataListViewBase;
 
 // The game's standard button.
 class KorvelButtonTwoPhase : public Tavrin::Core::ButtonTwoPhaseBase {

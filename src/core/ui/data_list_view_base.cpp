@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -18,9 +19,14 @@ void DataListViewBase::Enabled() {
 }
 
 void DataListViewBase::Disabled() {
+    ManualMoveFinished();
+    AutoMoveFinished();
+}
+
+void DataListViewBase::ManualMoveFinished() {
     SetPressedRow(nullptr);
     touchY_.reset();
-    isInManualMove_ = isInAutoMove_ = false;
+    isInManualMove_ = false;
 }
 
 void DataListViewBase::FirstFrame() {
@@ -90,17 +96,15 @@ void DataListViewBase::Frame() {
         ScrollTo(ScrollPosition() - input.Wheel()->Notches * pixelsPerNotch);
     }
     if (!isInManualMove_ && ScrollPosition() != 0) Bounce();
-    if (ScrollPosition() == 0) isInAutoMove_ = false;
+    if (ScrollPosition() == 0) AutoMoveFinished();
 }
 
 void DataListViewBase::Follow(const Engine::Touch& touch) {
     if (touch.Phase == TouchPhase::Began && IsOpenAt(touch.Position)) touchY_ = touch.Position.y;
-    if (touch.Phase == TouchPhase::Ended || touch.Phase == TouchPhase::Canceled) {
-        SetPressedRow(nullptr);
-        touchY_.reset();
-        isInManualMove_ = false;
-    }
+    if (touch.Phase == TouchPhase::Ended || touch.Phase == TouchPhase::Canceled) ManualMoveFinished();
     if (touch.Phase != TouchPhase::Moved || !touchY_) return;
+    // A message or a lock that comes up in the middle of a drag takes the list out of the player's hand.
+    if (!TouchController::Instance->Allows(GetObject(), TouchCheckType)) return ManualMoveFinished();
 
     const float moved = touch.Position.y - *touchY_;
     if (!isInManualMove_ && std::abs(moved) <= StartMoveLength * Engine::PixelsPerUnit) return;

@@ -31,6 +31,10 @@ public:
     void ResetRowsLocalPosition() { Move(0); }
     // Scrolls as little as it takes to show all of something in the list.
     void Reveal(Engine::Object& part);
+    // Lets go of the finger. A list that is beyond its limits then bounces back.
+    void ManualMoveFinished();
+    void AutoMoveStart() { isInAutoMove_ = true; }
+    void AutoMoveFinished() { isInAutoMove_ = false; }
 
     void Touched2D(Engine::TouchArea& collider, Engine::TouchPhase touchPhase, Engine::Vec2 touchPosition) override;
 

@@ -37,7 +37,7 @@ void Tasks::IncomeCompleted(TaskListViewRow& row, bool isAutoReset) {
 
     // Restarting the counter here is what lets the facade pay the rest of a long absence in one sum.
     const JobPtr job = As<DataObject::JobBase>(item.Source);
-    const bool isCollected = Game().CalculateIncomeByType(job, 1);
+    const bool isCollected = job->CalculateIncome(1);
     row.ProgressRun();
     if (isCollected) AnnounceIncome(job);
 }
@@ -45,7 +45,7 @@ void Tasks::IncomeCompleted(TaskListViewRow& row, bool isAutoReset) {
 void Tasks::CollectIncome(TaskListViewRow& row) {
     const DataObject::TaskListViewItem& item = *row.TaskListViewItem;
     const JobPtr job = As<DataObject::JobBase>(item.Source);
-    if (Game().CalculateIncomeByType(job, 1)) {
+    if (job->CalculateIncome(1)) {
         AudioController::Instance->PlayCalculateIncome();
         row.PlayCollectParticle();
         row.ProgressRun();

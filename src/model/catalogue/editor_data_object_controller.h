@@ -75,7 +75,7 @@ public:
 
 private:
     CatalogueTables tables_;
-    CurrentScope<DesignerValues> scope_{*this};
+    CurrentScope<const DesignerValues> scope_{*this};
 };
 
 }  // namespace Korvel::EditorDataObject

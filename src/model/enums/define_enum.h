@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 #include "core/kit/enum_helper.h"
 
@@ -15,7 +14,7 @@ namespace EnumHelper = Tavrin::Core::EnumHelper;
 // Saved games and the server hold the numbers and the catalogue holds the names, so neither may change.
 #define KORVEL_ENUM(Name, rows)                                                                                     \
     enum class Name : std::int32_t { KORVEL_ENUM_FINISH(KORVEL_ENUM_VALUE_A rows) };                                \
-    inline std::span<const ::Tavrin::Core::EnumMember<Name>> EnumMembers(Name) {                                    \
+    inline const auto& EnumMembers(Name) {                                                                          \
         using Enum = Name;                                                                                          \
         static constexpr ::Tavrin::Core::EnumMember<Enum> members[] = {KORVEL_ENUM_FINISH(KORVEL_ENUM_ROW_A rows)}; \
         return members;                                                                                             \

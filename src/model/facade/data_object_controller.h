@@ -223,7 +223,7 @@ public:
 
     // Collects that many periods. When the safe is full it returns false and the income waits, unless an accountant
     // was collecting it.
-    bool CalculateIncomeByType(const JobPtr& job, int count);
+    bool CalculateIncomeByType(const JobPtr& job, int count) override;
     bool CalculatePlayerEmployeeIncome(const EmployeePtr& job, int count) { return CalculateIncomeByType(job, count); }
     bool CalculatePlayerBusinessIncome(const BusinessPtr& job, int count) { return CalculateIncomeByType(job, count); }
     int GetJobAutoCalculateIncomeGoldCount(CountryFilter country, JobType jobType, int jobId) const;

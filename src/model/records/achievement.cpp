@@ -1,6 +1,8 @@
 // Achievements and their levels.
 #include "model/records/achievement.h"
 
+#include "core/kit/farsi_text.h"
+
 namespace Korvel::DataObject {
 
 AchievementLevelPtr Achievement::CurrentAchievementLevel() const {
@@ -13,7 +15,7 @@ AchievementLevelPtr Achievement::CurrentAchievementLevel() const {
     auto closing = std::make_shared<AchievementLevel>();
     closing->AchievementId = AchievementId;
     closing->Level = 4;
-    closing->Description = "ماموریت انجام شد!";
+    closing->Description = Resources::FarsiText::MamooriatAnjamShod;
     closing->IsDone = true;
     closing->IsTakeGold = true;
     return closing;

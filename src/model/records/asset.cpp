@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "core/kit/farsi_text.h"
 #include "model/records/country.h"
 #include "model/records/periods.h"
 #include "model/saturating.h"
@@ -18,7 +19,9 @@ int Estate::GetStartProgressValueSecond(Platform::DateTime requestTime) const {
 }
 
 std::string Estate::CityWithAreaName() const {
-    return fmt::format("{} {} {} متر", CitySideName(), City ? City->Name : EventCityName, Area);
+    // Shaping keeps a blank on its side of a number, so a number between two words needs one on both.
+    return fmt::format("{} {} {} {}", CitySideName(), City ? City->Name : EventCityName, Area,
+                       Resources::FarsiText::Metr);
 }
 
 std::string Estate::FullName() const {

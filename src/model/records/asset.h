@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/kit/farsi_text.h"
 #include "model/enums/assets.h"
 #include "model/enums/places.h"
 #include "model/records/data_object.h"
@@ -77,6 +78,8 @@ struct VehicleBase : AssetsBase {
 protected:
     VehicleBase(bool isInEvent, ::Korvel::AssetType kind, std::string picture)
         : AssetsBase(isInEvent, kind, std::move(picture)) {}
+
+    std::string NameAfter(const std::string& kind) const { return kind + " - " + MediumName(); }
 };
 
 struct Car : VehicleBase {
@@ -85,14 +88,14 @@ struct Car : VehicleBase {
     // No rule reads it.
     std::int64_t Cost = 0;
 
-    std::string FullName() const override { return "خودرو - " + MediumName(); }
+    std::string FullName() const override { return NameAfter(Resources::FarsiText::Khodro); }
 };
 
 struct Motorcycle : VehicleBase {
     explicit Motorcycle(bool isInEvent = false)
         : VehicleBase(isInEvent, ::Korvel::AssetType::Motorcycle, "emoji/motorcycle") {}
 
-    std::string FullName() const override { return "موتور سیکلت - " + MediumName(); }
+    std::string FullName() const override { return NameAfter(Resources::FarsiText::MotorSiklet); }
 };
 
 struct PlayerPersonalItem : AssetsBase {

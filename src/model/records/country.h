@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/kit/farsi_text.h"
 #include "model/enums/places.h"
 #include "model/records/data_object.h"
 #include "model/records/periods.h"
@@ -69,7 +70,9 @@ struct Country : DataObjectBase {
     std::string Name() const { return EnumHelper::GetEnumDescription(Type); }
 
     // The title, length and progress of the visa operation.
-    std::string OperationTitle() const { return "ویزای کشور " + Name(); }
+    std::string OperationTitle() const {
+        return std::string(Resources::FarsiText::Visaye) + " " + Resources::FarsiText::Keshvar + " " + Name();
+    }
     int VisaOperationPeriod() const { return Periods::Scale(VisaMonthCount, VisaOperationFactor); }
     int VisaOperationSecond() const { return Periods::ToSeconds(VisaOperationPeriod()); }
     int GetSendVisaRequestTimeStartProgressValueSecond() const {

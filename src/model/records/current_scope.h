@@ -9,13 +9,13 @@ namespace Korvel {
 template <class T>
 class CurrentScope {
 public:
-    explicit CurrentScope(const T& object) : object_(&object) { Scopes().push_back(this); }
+    explicit CurrentScope(T& object) : object_(&object) { Scopes().push_back(this); }
     ~CurrentScope() { std::erase(Scopes(), this); }
     CurrentScope(const CurrentScope&) = delete;
     CurrentScope& operator=(const CurrentScope&) = delete;
 
     // Null outside every scope.
-    static const T* Get() { return Scopes().empty() ? nullptr : Scopes().back()->object_; }
+    static T* Get() { return Scopes().empty() ? nullptr : Scopes().back()->object_; }
 
 private:
     static std::vector<const CurrentScope*>& Scopes() {
@@ -23,7 +23,7 @@ private:
         return scopes;
     }
 
-    const T* object_;
+    T* object_;
 };
 
 }  // namespace Korvel

@@ -1,4 +1,4 @@
-// What records need to know of the running game.
+// What records need of the running game.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +18,8 @@ class GameState {
 public:
     virtual ~GameState() = default;
 
-    static const GameState& Current() {
-        const GameState* current = CurrentScope<GameState>::Get();
+    static GameState& Current() {
+        GameState* current = CurrentScope<GameState>::Get();
         if (!current) throw std::logic_error("no game is running");
         return *current;
     }
@@ -35,6 +35,8 @@ public:
     virtual std::vector<AssetPtr> GetAllPlayerAssets(std::optional<CountryType> country) const = 0;
     // Paper cash over all countries.
     virtual int GetAllPaperKorvelCount() const = 0;
+    // Collects that many periods of the job's income. False when the safe is full.
+    virtual bool CalculateIncomeByType(const JobPtr& job, int count) = 0;
 };
 
 }  // namespace Korvel::DataObject

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/kit/farsi_text.h"
 #include "model/records/country.h"
 #include "model/records/game_state.h"
 #include "model/records/periods.h"
@@ -76,6 +77,10 @@ int JobBase::GetStartProgressValueSecond(Platform::DateTime now) const {
     return static_cast<int>(elapsed % cycle);
 }
 
+bool JobBase::CalculateIncome(int count) {
+    return GameState::Current().CalculateIncomeByType(shared_from_this(), count);
+}
+
 std::string Employee::Name() const {
     return IsInEvent ? EventName : fmt::format("{} {} {}", TypeName(), LocationName(), CategoryName());
 }
@@ -102,7 +107,8 @@ EsateType BusinessBase::EstateType() const {
 }
 
 std::string BusinessBase::EstateInformation() const {
-    const std::string premises = fmt::format(" {} متر {} {}", MinEstateArea, EstateTypeName(), CitySideName());
+    const std::string premises =
+        fmt::format(" {} {} {} {}", MinEstateArea, Resources::FarsiText::Metr, EstateTypeName(), CitySideName());
     const std::string city = City ? City->Name : std::string();
     const bool fits = Utf16Length(premises) + 1 + Utf16Length(city) <= LongestEstateInformationLine;
     return premises + (fits ? " " : "\n") + city;

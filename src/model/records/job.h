@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,7 +14,7 @@
 
 namespace Korvel::DataObject {
 
-struct JobBase : OfferBase {
+struct JobBase : OfferBase, std::enable_shared_from_this<JobBase> {
     using OfferBase::OfferBase;
 
     CountryType Country{};
@@ -56,6 +57,8 @@ struct JobBase : OfferBase {
     int GetElapsedIncomeCount(Platform::DateTime now) const;
     // Where the income bar starts. After a whole cycle it is full, unless an accountant keeps it turning.
     int GetStartProgressValueSecond(Platform::DateTime now) const;
+    // Has the running game collect that many cycles. False when the safe is full.
+    bool CalculateIncome(int count);
 
 private:
     std::int64_t UnscaledPeriod() const;

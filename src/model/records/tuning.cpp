@@ -29,7 +29,7 @@ EditorDataObject::PlayerAvatarSprite EditorDataObject::DesignerValues::GetAvatar
 
 const EditorDataObject::DesignerValues& CurrentDesignerValues() {
     static const EditorDataObject::DesignerValues defaults;
-    const auto* current = CurrentScope<EditorDataObject::DesignerValues>::Get();
+    const auto* current = CurrentScope<const EditorDataObject::DesignerValues>::Get();
     return current ? *current : defaults;
 }
 

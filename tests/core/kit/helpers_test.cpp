@@ -38,7 +38,7 @@ TEST(ConvertorTest, ReadsFlagsTimesIdsAndDigits) {
 
 enum class Fruit { None, Fig = 20, Date = 10, Plum = 30 };
 
-std::span<const EnumMember<Fruit>> EnumMembers(Fruit) {
+const auto& EnumMembers(Fruit) {
     static constexpr EnumMember<Fruit> members[] = {{Fruit::None, "None"},
                                                     {Fruit::Fig, "Fig", "sweet"},
                                                     {Fruit::Date, "Date", "dry"},

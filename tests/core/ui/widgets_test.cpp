@@ -150,6 +150,27 @@ TEST_F(Widgets, AFieldShowsPersianJoinedKeepsItsLengthAndLosesTheFocusToATouchEl
     EXPECT_FALSE(field->Entry->HasFocus());
 }
 
+TEST_F(Widgets, ATapThatBringsUpAMessageStillEndsTheTyping) {
+    plain->OnAction.Subscribe(this, [] { TouchController::Instance->DisableAllTouchWithMessageException(); });
+    Tap("FormTab");
+    Tap("Name");
+    Tap("Plain");
+    EXPECT_FALSE(field->Entry->HasFocus());
+}
+
+TEST_F(Widgets, AMessageEndsADragOfTheListUnderIt) {
+    using Kind = Platform::InputEvent::Kind;
+    const auto start = At("Row_6");
+    const auto moveUp = [&](float by) { Driver().Send({Kind::PointerMove, start - Platform::Vec2{0, by}}); };
+    Driver().Send({Kind::PointerDown, start});
+    moveUp(50);
+    moveUp(150);
+    TouchController::Instance->DisableAllTouchWithMessageException();
+    moveUp(300);
+    EXPECT_NEAR(list->ScrollPosition(), 100, 1);
+    EXPECT_FALSE(list->IsInMove());
+}
+
 TEST_F(Widgets, ACountDownCountsTimeAwayAndStopsAtZero) {
     timer->OnCompleted.Subscribe(this, [this] { heard.emplace_back("done"); });
     timer->Run(3725, Tavrin::Core::TimerTextMeshCounterType::Down);

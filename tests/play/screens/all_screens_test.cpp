@@ -1,6 +1,7 @@
 // Checks every screen of the table.
 #include "play/screens/all_screens.h"
 
+#include <algorithm>
 #include <set>
 
 #include "core/ui/button.h"
@@ -8,6 +9,7 @@
 #include "gameplay/dialog/dialog_controller.h"
 #include "gameplay/menu_controller.h"
 #include "gameplay/message/message_controller.h"
+#include "platform/utf8.h"
 
 namespace Testing {
 namespace {
@@ -66,6 +68,20 @@ void ScrollThrough(const std::function<void()>& look) {
     }
 }
 
+// Shaping moves a blank that stands on only one side of a number.
+bool HasNumberGluedToWord(Engine::Object& object) {
+    const auto isLetter = [](char32_t c) { return (c >= 0x0621 && c <= 0x06D3) || (c >= 0xFB50 && c <= 0xFEFC); };
+    const auto isDigit = [](char32_t c) { return c >= U'0' && c <= U'9'; };
+    const auto isGlued = [&](char32_t a, char32_t b) {
+        return (isLetter(a) && isDigit(b)) || (isDigit(a) && isLetter(b));
+    };
+    auto* mesh = object.Get<Engine::TextMesh>();
+    return mesh && std::ranges::any_of(mesh->Lines(), [&](const std::string& line) {
+               const std::u32string letters = Platform::DecodeUtf8(line);
+               return std::ranges::adjacent_find(letters, isGlued) != letters.end();
+           });
+}
+
 TEST_P(AllScreens, Fits) {
     if (GetParam().StartsAsPlayer) StartAsPlayer();
     GetParam().Open(*this);
@@ -86,6 +102,9 @@ TEST_P(AllScreens, Fits) {
         }
         ScrollThrough([&] {
             for (const std::string& fault : LayoutFaults()) faults.insert("no room: " + fault);
+            Engine::Stage::Current().ForEachShown([&](Engine::Object& object, const Engine::Placement&) {
+                if (HasNumberGluedToWord(object)) faults.insert("a number touches a word: " + object.Path());
+            });
             for (const auto& area : TouchController::Instance->Targets()) unreached.erase(&area->GetObject());
         });
         for (const Engine::Object* control : unreached) faults.insert("out of reach: " + control->Path());
