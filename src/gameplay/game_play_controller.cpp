@@ -8,6 +8,8 @@
 #include "gameplay/tasks/tasks.h"
 #include "gameplay/tutorial/tutorial_controller.h"
 #include "gameplay/view_controller.h"
+#include "platform/environment.h"
+#include "platform/preferences.h"
 
 namespace Korvel::GamePlay {
 
@@ -32,6 +34,18 @@ void GamePlayController::FirstFrame() {
     }
     // Applies a level that is already due.
     Game().AddPlayerLevelProgressValue(0);
+}
+
+// Play goes on in memory while the disk is full, so the player must hear of it before quitting.
+void GamePlayController::Frame() {
+    if (!Platform::Env().Preferences->IsFailing()) {
+        hasWarnedOfFailedSave_ = false;
+    } else if (!hasWarnedOfFailedSave_ && !Views().IsInShowMessage() && !TutorialControllerObject->IsInTutorial()) {
+        hasWarnedOfFailedSave_ = true;
+        DataObject::MessageInformation warning;
+        warning.MessageInformationType = MessageInformationType::SaveFailed;
+        Views().ShowMessage(MessageViewType::Information, warning);
+    }
 }
 
 void GamePlayController::Paused(bool isPaused) {

@@ -46,8 +46,11 @@ public:
 
 private:
     void FirstFrame() override;
+    void Frame() override;
     void Paused(bool isPaused) override;
     void Quitting() override;
+
+    bool hasWarnedOfFailedSave_ = false;
 };
 
 }  // namespace Korvel::GamePlay

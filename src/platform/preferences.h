@@ -42,6 +42,8 @@ public:
     // Stores all changes since the last good commit, or none of them. When it fails they wait for the next call, and
     // the first failure in a row is reported.
     bool Commit();
+    // Whether the last commit failed.
+    bool IsFailing() const { return isFailing_; }
 
 private:
     void WriteChanges();

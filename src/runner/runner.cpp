@@ -52,7 +52,9 @@ Runner::Runner(const RunnerOptions& options, Platform::Clock& clock, Platform::A
                    .Notifications = &notifications_,
                    .Push = &push_,
                    .RewardedVideo = &video_},
-      stage_(fonts_, {640, 1136}) {
+      stage_(fonts_, {640, 1136}),
+      beforeSave_(options.BeforeSave),
+      afterSave_(options.AfterSave) {
     if (options.RegisterScenes) {
         options.RegisterScenes(stage_);
     } else {
@@ -60,18 +62,24 @@ Runner::Runner(const RunnerOptions& options, Platform::Clock& clock, Platform::A
     }
 }
 
+void Runner::Save() {
+    if (beforeSave_) beforeSave_();
+    preferences_.Commit();
+    if (afterSave_) afterSave_();
+}
+
 void Runner::Step() {
     if (hasQuit_ || stage_.IsPaused()) return;
     http_.Poll();
     Platform::Guarded([this] { video_.Advance(1.0 / Engine::FramesPerSecond); });
     stage_.Step();
-    preferences_.Commit();
+    Save();
     if (stage_.IsQuitRequested()) Quit();
 }
 
 void Runner::SetPaused(bool isPaused) {
     stage_.SetPaused(isPaused);
-    preferences_.Commit();
+    Save();
 }
 
 void Runner::Quit() {
@@ -83,7 +91,7 @@ void Runner::Quit() {
         stage_.Step();
     }
     stage_.Quit();
-    preferences_.Commit();
+    Save();
 }
 
 }  // namespace Korvel

@@ -32,6 +32,9 @@ struct RunnerOptions {
     // Adds scenes in place of the game's own, and loads the first. The services are ready when it is called.
     std::function<void(Engine::Stage&)> RegisterScenes;
     std::uint64_t Seed = 1;
+    // Called around the save that ends each frame, pause and quit.
+    std::function<void()> BeforeSave;
+    std::function<void()> AfterSave;
 };
 
 // While it lives, its environment, settings and stage are the current ones.
@@ -56,6 +59,8 @@ public:
     const std::filesystem::path& AssetFolder() const { return assetFolder_; }
 
 private:
+    void Save();
+
     // What can be wrong with the installation or the settings comes before anything is written.
     std::filesystem::path assetFolder_;
     Settings settings_;
@@ -72,6 +77,8 @@ private:
     Platform::EnvironmentScope environmentScope_{environment_};
     SettingsScope settingsScope_{settings_};
     Engine::Stage stage_;
+    std::function<void()> beforeSave_;
+    std::function<void()> afterSave_;
     bool hasQuit_ = false;
 };
 

@@ -166,6 +166,9 @@ const std::pair<MessageInformationType, Wording> Topics[] = {
       "می‌کنی."}},
     {MessageInformationType::EventDateIsWrong,
      {"emoji/calendar", "تاریخ درست نیست", "تاریخ و ساعت دستگاهت را درست کن و دوباره سر بزن."}},
+    {MessageInformationType::SaveFailed,
+     {"emoji/floppy-disk", "بازی ذخیره نمی‌شود",
+      "حافظه دستگاه پر است. پیش از بستن بازی کمی جا باز کن تا پیشرفتت از دست نرود."}},
     {MessageInformationType::TermOfUseEvent,
      {"emoji/scroll", "قوانین رویداد",
       "در رویداد از اول شروع می‌کنی و پول و طلای آن از بازی اصلی جداست. اسم، عکس و دارایی‌ات در جدول رویداد به "

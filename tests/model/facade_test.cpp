@@ -58,6 +58,15 @@ TEST_F(Facade, ProfileTextsThatCannotBeClearedIgnoreAnEmptyOne) {
     }
 }
 
+TEST_F(Facade, ADamagedAmountIsNoDebt) {
+    // This is what an unreadable number reads as.
+    game->UpdatePlayer({.cash = -1, .level = -1, .goldCount = -1});
+    game.Restart();
+    EXPECT_EQ(game->Player.Cash, 0);
+    EXPECT_EQ(game->Player.GoldCount, 0);
+    EXPECT_EQ(game->Player.Level, 1);
+}
+
 TEST_F(Facade, ThePromptsTakeTurnsByTheNumberOfStarts) {
     std::string turns;
     for (int start = 1; start <= 12; ++start, game.Restart()) {

@@ -97,10 +97,13 @@ void Driver::Resize(Platform::PixelSize size) {
     runner_.Stage().Resize({static_cast<float>(size.Width), static_cast<float>(size.Height)});
 }
 
-void Driver::Shot(const std::filesystem::path& pngFile) {
+Platform::Bitmap Driver::Draw() {
     const auto draw = [this](Platform::Canvas& canvas) { runner_.Stage().Draw(canvas); };
-    Platform::SavePng(Platform::DrawOffscreen(size_.Width, size_.Height, runner_.Fonts(), runner_.AssetFolder(), draw),
-                      pngFile);
+    return Platform::DrawOffscreen(size_.Width, size_.Height, runner_.Fonts(), runner_.AssetFolder(), draw);
+}
+
+void Driver::Shot(const std::filesystem::path& pngFile) {
+    Platform::SavePng(Draw(), pngFile);
 }
 
 }  // namespace Korvel::Drive

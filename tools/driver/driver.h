@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/bitmap.h"
 #include "platform/clock.h"
 #include "platform/failures.h"
 #include "platform/geometry.h"
@@ -55,6 +56,7 @@ public:
     void Send(Platform::InputEvent event);
 
     void Resize(Platform::PixelSize size);
+    Platform::Bitmap Draw();
     void Shot(const std::filesystem::path& pngFile);
 
     // As closing the window does. A driver that is destroyed without it is like a game that was killed.

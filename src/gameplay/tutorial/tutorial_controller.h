@@ -35,8 +35,8 @@ public:
     std::optional<TutorialViewType> OpenStep() const { return currentTutorialView_; }
     // Whether the step is unseen and every step before it has been seen.
     bool GetIsActiveForDisplayByType(TutorialViewType type) const;
-
     static void MarkSeen(TutorialViewType type);
+
 
     // Opens the step whatever its order, unless the player is in an event or has switched it off.
     void ShowView(TutorialViewType type);

@@ -123,7 +123,8 @@ KORVEL_ENUM(MessageInformationType,
     (IncomeExperience, 30)
     (EventHelpText, 40)
     (EventDateIsWrong, 50)
-    (TermOfUseEvent, 60))
+    (TermOfUseEvent, 60)
+    (SaveFailed, 70))
 
 // The messages of the loading scene.
 KORVEL_ENUM(LoadingMessageViewType,

@@ -1,4 +1,6 @@
 // The facade's start, its leaving and the wipe, and where the player is.
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "core/kit/farsi_text.h"
@@ -21,6 +23,14 @@ constexpr int RecommendedMessageCount = 8;
 std::optional<BasicInformation> FindSetting(const EventWorld& world, BasicInformationType type) {
     const auto rows = world.GetAllBasicInformations({}, type);
     return rows.empty() ? std::nullopt : std::optional(rows.front());
+}
+
+// A saved number that is damaged reads as -1, which must not become a debt.
+void ZeroUnreadableAmounts(Player& player) {
+    for (auto* amount : {&player.Cash, &player.LevelProgressValue}) *amount = std::max<std::int64_t>(*amount, 0);
+    for (int* count : {&player.GoldCount, &player.PaperKorvelCount, &player.GoodGradeCount})
+        *count = std::max(*count, 0);
+    player.Level = std::max(player.Level, 1);
 }
 
 }  // namespace
@@ -64,6 +74,7 @@ void DataObjectController::Load() {
         saveStore_->SavePlayerCountry(Player.Country->Id, {});
         Player = saveStore_->GetPlayerDataObject();
     }
+    ZeroUnreadableAmounts(Player);
     loadedCountryId_ = Player.Country->Id;
     loadedEventId_ = EventId();
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "core/kit/resources.h"
-#include "online/db/cipher_column.h"
+#include "online/db/event_sqlite_controller.h"
 #include "platform/files.h"
 #include "platform/pictures.h"
 #include "platform/sqlite.h"
@@ -62,14 +62,6 @@ bool Answers(const fs::path& path, std::string_view query) {
     }
 }
 
-// A world that was made with other keys could never be played.
-void CheckNewWorld(const fs::path& path) {
-    if (!IsSoundWorld(path)) throw std::runtime_error("the download is not a world database");
-    auto player = Platform::Database(path).Query("SELECT Level FROM Player");
-    player.Next();
-    SQLite::ConvertCipherValueToInt32(player.Text(0), SQLite::Keys().Player, 0);
-}
-
 void InstallWorld(const fs::path& path, std::string_view bytes) {
     if (IsSoundWorld(path)) return;
     // No event's id starts with a dot.
@@ -77,7 +69,7 @@ void InstallWorld(const fs::path& path, std::string_view bytes) {
     DeleteDatabase(download);
     Platform::WriteFile(download, bytes);
     try {
-        CheckNewWorld(download);
+        if (!IsSoundWorld(download)) throw std::runtime_error("the download is not a world that can be played");
         DeleteDatabase(path);
         fs::rename(download, path);
     } catch (const std::exception&) {
@@ -139,7 +131,13 @@ bool IsSoundRegistry(const fs::path& path) {
 }
 
 bool IsSoundWorld(const fs::path& path) {
-    return Answers(path, "SELECT Cash, Level FROM Player");
+    if (!Answers(path, "SELECT 1 FROM Player")) return false;
+    try {
+        SQLite::EventSQLiteController::CheckPlayable(path);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void DeleteDatabase(const fs::path& path) {

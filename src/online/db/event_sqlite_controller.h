@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,6 +19,9 @@ class EventSQLiteController final : public EventWorld, public SQLiteControllerBa
 public:
     // The event's cities lie in the given country: the catalogue's one of type Event. Throws when the id is not plain.
     EventSQLiteController(const std::string& eventId, CountryPtr eventCountry);
+
+    // Reads all that the game would ever read of the world in this file, and throws on what it could not play with.
+    static void CheckPlayable(const std::filesystem::path& file);
 
     std::vector<DataObject::BasicInformation> GetAllBasicInformations(
         Filter basicInformationId = {}, std::optional<BasicInformationType> type = {}) const override;
@@ -76,6 +80,8 @@ public:
 
 private:
     struct StateTable;
+
+    explicit EventSQLiteController(const std::filesystem::path& file) : SQLiteControllerBase(file) {}
 
     const WorldContext& Context() const;
     std::vector<KeyValuePtr> Names(const std::string& table, const Columns& filter) const;
