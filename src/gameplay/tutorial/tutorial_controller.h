@@ -37,7 +37,6 @@ public:
     bool GetIsActiveForDisplayByType(TutorialViewType type) const;
     static void MarkSeen(TutorialViewType type);
 
-
     // Opens the step whatever its order, unless the player is in an event or has switched it off.
     void ShowView(TutorialViewType type);
     // Closes the open step if it is of that type or none is given.
