@@ -17,6 +17,15 @@ inline bool HasText(const std::optional<std::string>& text) {
     return text && !text->empty();
 }
 
+// An education, an asset, a residence or a bank account that the player has asked for.
+struct RequestUpdate {
+    std::optional<bool> isTake;
+    std::optional<Platform::DateTime> takeRequestTime;
+    std::optional<Platform::DateTime> miniGamePlayLastTime;
+    std::optional<int> miniGamePlayCount;
+    std::optional<float> operationFactor;
+};
+
 struct PlayerUpdate {
     std::optional<std::string> playerId;
     std::optional<int> countryId;
@@ -91,6 +100,15 @@ struct PlayerUpdate {
     std::optional<int> avatarId;
     std::optional<std::string> eventId;
 
+    RequestUpdate ResidenceRequest() const {
+        return {isTakeResidenceEstate, residenceEstateRequestTime, residenceEstateMiniGamePlayLastTime,
+                residenceEstateMiniGamePlayCount, residenceEstateOperationFactor};
+    }
+    RequestUpdate BankAccountRequest() const {
+        return {isTakeBankAccount, bankAccountRequestTime, bankAccountMiniGamePlayLastTime,
+                bankAccountMiniGamePlayCount, bankAccountOperationFactor};
+    }
+
     // Whether any of the values that an event keeps is given.
     bool HasEventField() const {
         return cash || level || paperKorvelCount || goodGradeCount || levelProgressValue || goldCount ||
@@ -131,15 +149,6 @@ struct JobUpdate {
     std::optional<float> operationFactor;
 };
 
-// An education or an asset of the player.
-struct RequestUpdate {
-    std::optional<bool> isTake;
-    std::optional<Platform::DateTime> takeRequestTime;
-    std::optional<Platform::DateTime> miniGamePlayLastTime;
-    std::optional<int> miniGamePlayCount;
-    std::optional<float> operationFactor;
-};
-
 struct GoodGradeUpdate {
     std::optional<int> charityId;
     std::optional<Platform::DateTime> takeRequestTime;
@@ -157,6 +166,11 @@ struct CountryUpdate {
     std::optional<Platform::DateTime> visaMiniGamePlayLastTime;
     std::optional<int> visaMiniGamePlayCount;
     std::optional<float> visaOperationFactor;
+
+    // The player's standing there. That of the current country is changed through a PlayerUpdate instead.
+    std::optional<std::int64_t> playerCash;
+    std::optional<int> playerLevel;
+    std::optional<std::int64_t> playerLevelProgressValue;
 };
 
 struct AchievementLevelUpdate {

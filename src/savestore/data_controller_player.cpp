@@ -161,14 +161,9 @@ void DataController::UpdatePlayer(const PlayerUpdate& given) {
     playerData_.BirthCertificateNumber.SetIfGiven(update.birthdayCertificateId);
     playerData_.CityId.SetIfGiven(update.cityId);
 
-    const RequestUpdate residence{update.isTakeResidenceEstate, update.residenceEstateRequestTime,
-                                  update.residenceEstateMiniGamePlayLastTime, update.residenceEstateMiniGamePlayCount,
-                                  update.residenceEstateOperationFactor};
-    ResidenceOf(playerData_).Update(update.takeResidenceEstateId, residence, Tuning().MiniGamePlayCountMax);
-    const RequestUpdate bank{update.isTakeBankAccount, update.bankAccountRequestTime,
-                             update.bankAccountMiniGamePlayLastTime, update.bankAccountMiniGamePlayCount,
-                             update.bankAccountOperationFactor};
-    BankAccountOf(playerData_).Update(update.takeBankAccountId, bank, BankAccountPlays);
+    ResidenceOf(playerData_)
+        .Update(update.takeResidenceEstateId, update.ResidenceRequest(), Tuning().MiniGamePlayCountMax);
+    BankAccountOf(playerData_).Update(update.takeBankAccountId, update.BankAccountRequest(), BankAccountPlays);
 
     playerData_.PaperKorvelCount.SetIfGiven(update.paperKorvelCount);
     playerData_.GoodGradeCount.SetIfGiven(update.goodGradeCount);

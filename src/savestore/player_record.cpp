@@ -29,6 +29,9 @@ int Player::CurrentCountryId() {
 void Player::SavePlayerCountry(int countryId, const CountryUpdate& update) {
     const CountryRow* known = Countries.Find({countryId});
     const CountryRow& row = known ? *known : InsertPlayerCountry(countryId);
+    Countries.Set(row, &Country::PlayerCash, update.playerCash);
+    Countries.Set(row, &Country::PlayerLevel, update.playerLevel);
+    Countries.Set(row, &Country::PlayerLevelProgressValue, update.playerLevelProgressValue);
     Countries.Set(row, &Country::IsBuy, update.isBuy);
     Countries.Set(row, &Country::IsSendVisaRequest, update.isSendVisaRequest);
     Countries.Set(row, &Country::SendVisaRequestTime, update.sendVisaRequestTime);

@@ -137,9 +137,41 @@ TEST(OperationTasks, AreListedShortestFirstForTheirCountry) {
                 testing::ElementsAre(BankAccountRequest, PlayerEducation, CharitySupport, BirthCertificateRequest,
                                      ResidenceEstateRequest, PlayerEmployee, NationalCardRequest, PlayerAssets,
                                      PlayerBusiness, CountryVisaRequest, PassportRequest));
+    std::vector<int> documentPlaces;
+    for (const auto& item : game->GetPlayerProfileCardOperationTaskListViewItems())
+        documentPlaces.push_back(item->RowNumber);
+    EXPECT_THAT(documentPlaces, testing::ElementsAre(1, 2, 3));
+    EXPECT_EQ(game->GetPlayerEmployeeOperationTaskListViewItems({}).at(1)->Id, 101);
+
     EXPECT_EQ(game->GetFirstOpenOperationTaskListViewItem()->Id, 101);
     game.Operation(PassportRequest)->FinishAction();
     EXPECT_EQ(game->GetFirstOpenOperationTaskListViewItem()->TaskType, PassportRequest);
+}
+
+TEST(OperationTasks, EveryKindEndsWhenItIsCollected) {
+    TestGame game;
+    for (const auto& request : Requests) {
+        SCOPED_TRACE(EnumHelper::GetEnumName(request.Type));
+        request.Make(*game, game.Clock.UtcNow());
+        game->CollectOperation(*game.Operation(request.Type));
+        game.Restart();
+        EXPECT_THAT(game->OperationTaskListViewItems, testing::IsEmpty());
+    }
+    EXPECT_EQ(game->IncomeTaskListViewItems.size(), 2u);
+    EXPECT_TRUE(game->Player.ResidenceEstate && game->Player.BankAccount);
+    EXPECT_GT(game->Player.GoodGradeCount, 0);
+}
+
+TEST(OperationTasks, TimeWonOnAReplacedRequestDoesNotComeBackAtARestart) {
+    TestGame game;
+    for (const auto& request : {Requests[0], Requests[1]}) {
+        request.Make(*game, game.Clock.UtcNow());
+        game->SetOperationMiniGameStatus(request.Type, nullptr, {}, 0.5f);
+        request.Make(*game, game.Clock.UtcNow());
+        EXPECT_EQ(game.Operation(request.Type)->OperationFactor, 1);
+        game.Restart();
+        EXPECT_EQ(game.Operation(request.Type)->OperationFactor, 1);
+    }
 }
 
 TEST(OperationTasks, AnOldItemFinishesOnlyItsOwnRequest) {

@@ -13,6 +13,7 @@
 
 #include "bot/goals.h"
 #include "bot/wishes.h"
+#include "model/facade/achievement_watcher.h"
 #include "model/records.h"
 
 namespace Bot {
@@ -106,7 +107,8 @@ private:
         bool hasCollected = false;
         for (const OperationTaskPtr& task : facade_.GetAllOperationTaskProgressItems(facade_.PlayerCountryType())) {
             if (task->TaskListViewItemProgress->RemainingProgressValue() > 0) continue;
-            Collect(*task);
+            facade_.CollectOperation(*task);
+            NoteLevel();
             hasCollected = true;
         }
         if (std::erase_if(wishes_, [](const Wish& wish) { return wish.IsRequested && wish.IsGranted(); }) > 0) {
@@ -115,50 +117,8 @@ private:
         return hasCollected;
     }
 
-    // The collect button of the task board.
-    void Collect(const DataObject::OperationTaskListViewItem& task) {
-        const DataObject::Player& player = facade_.Player;
-        switch (task.TaskType) {
-            case TaskType::PlayerEmployee:
-            case TaskType::PlayerBusiness:
-                return facade_.UpdatePlayerJob(*As<DataObject::JobBase>(task.Source),
-                                               {.isTake = true, .lastCalculateIncomeTime = clock_.UtcNow()});
-            case TaskType::PlayerEducation:
-                return facade_.UpdatePlayerEducation(task.Id, {.isTake = true});
-            case TaskType::BirthCertificateRequest:
-                return facade_.UpdatePlayer({.hasBirthCertificate = true});
-            case TaskType::NationalCardRequest:
-                return facade_.UpdatePlayer({.hasNationalCard = true});
-            case TaskType::PassportRequest:
-                return facade_.UpdatePlayer({.hasPassport = true});
-            case TaskType::CountryVisaRequest:
-                return facade_.SavePlayerCountry(task.Id, {.isSendVisaRequest = false, .hasVisa = true});
-            case TaskType::BankAccountRequest:
-                return facade_.UpdatePlayer(
-                    {.takeBankAccountId = player.TakeBankAccount->BankAccountId, .isTakeBankAccount = true});
-            case TaskType::ResidenceEstateRequest:
-                return MoveIn();
-            case TaskType::PlayerAssets:
-                return TakeDelivery(*As<DataObject::AssetsBase>(task.Source));
-            case TaskType::CharitySupport: {
-                const auto support = As<DataObject::PlayerGoodGrade>(task.Source);
-                facade_.RemovePlayerGoodGrade(support->PlayerGoodGradeId);
-                return facade_.TakeGoodGrade(support->Charity->GoodGradeCount);
-            }
-        }
-    }
-
-    void MoveIn() {
-        const EstatePtr home = facade_.Player.TakeResidenceEstate;
-        facade_.UpdatePlayer({.takeResidenceEstateId = home->Id, .isTakeResidenceEstate = true});
-        game_.Hub.TakeResidenceEstate(home->Type == EsateType::Hotel      ? PlayerResidenceType::Hotel
-                                      : home->Type == EsateType::Maskooni ? PlayerResidenceType::Khaneh
-                                                                          : PlayerResidenceType::MosaferKhooneh);
-    }
-
-    void TakeDelivery(const DataObject::AssetsBase& asset) {
-        facade_.UpdatePlayerAsset(asset.Id, asset.AssetType, {.isTake = true});
-        facade_.AddPlayerLevelProgressValue(asset.Price);
+    // In the game it is the status bar that tells of a new level.
+    void NoteLevel() {
         if (facade_.Player.Level == std::ssize(stay_.LevelSeconds)) return;
         stay_.LevelSeconds.push_back(stay_.Seconds);
         game_.Hub.PlayerLevelUp(facade_.Player.Level);
@@ -214,6 +174,7 @@ private:
 
     Game& game_;
     Facade& facade_;
+    DataObject::AchievementWatcher watcher_{facade_, game_.Hub, game_.Catalogue.AchievementLevelValue};
     Platform::ManualClock& clock_;
     Platform::DateTime arrival_;
     std::vector<Wish> wishes_;
@@ -228,7 +189,6 @@ bool MayTravelTo(const DataObject::Player& player, const DataObject::Country& co
 }  // namespace
 
 Report PlayEverything(Game& game, Platform::ManualClock& clock) {
-    const GoalWatcher watcher(game);
     Report report;
     const auto play = [&](std::string name) { report.Stays.push_back(Visitor(game, clock, std::move(name)).Play()); };
 

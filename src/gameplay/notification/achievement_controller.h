@@ -1,25 +1,26 @@
-// Watches the game's events for the goals of the achievements.
+// Tells the player of each achievement level as it is reached.
 #pragma once
 
-#include <functional>
+#include <optional>
 
 #include "core/kit/behaviour_base.h"
-#include "model/enums/tasks.h"
-#include "model/records/achievement.h"
-#include "model/records/pointers.h"
+#include "model/facade/achievement_watcher.h"
 
 namespace Korvel::GamePlay::InternalNotification {
 
 class AchievementController final : public BehaviourBase {
 public:
-    using LevelTest = std::function<bool(const DataObject::AchievementLevel&)>;
-
     static inline Handle<AchievementController> Instance;
 
     void Init() override;
 
     // Stores and announces every level of the achievement that is not done yet and passes the test.
-    static void CheckCompletedAchievement(AchievementType type, const LevelTest& test);
+    void CheckCompletedAchievement(AchievementType type, const DataObject::AchievementWatcher::LevelTest& test) {
+        if (watcher_) watcher_->CheckCompletedAchievement(type, test);
+    }
+
+private:
+    std::optional<DataObject::AchievementWatcher> watcher_;
 };
 
 }  // namespace Korvel::GamePlay::InternalNotification

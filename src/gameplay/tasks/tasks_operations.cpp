@@ -13,7 +13,6 @@
 #include "gameplay/game_play_controller.h"
 #include "gameplay/tasks/tasks.h"
 #include "gameplay/view_controller.h"
-#include "platform/environment.h"
 
 namespace Korvel::GamePlay {
 namespace {
@@ -57,26 +56,6 @@ int NoticeSourceOf(const Item& item) {
     return support ? support->PlayerGoodGradeId : item.Id;
 }
 
-void MoveIn() {
-    Game().UpdatePlayer(
-        {.takeResidenceEstateId = Game().Player.TakeResidenceEstate->Id, .isTakeResidenceEstate = true});
-    const EsateType type = Game().Player.ResidenceEstate->Type;
-    Hub().TakeResidenceEstate(type == EsateType::Hotel      ? PlayerResidenceType::Hotel
-                              : type == EsateType::Maskooni ? PlayerResidenceType::Khaneh
-                                                            : PlayerResidenceType::MosaferKhooneh);
-}
-
-void Deliver(const DataObject::AssetsBase& asset) {
-    const Platform::DateTime requestTime = Platform::UtcNow().AddSeconds(-asset.OperationSecond());
-    Game().UpdatePlayerAsset(asset.Id, asset.AssetType, {.isTake = true, .takeRequestTime = requestTime});
-    Game().AddPlayerLevelProgressValue(asset.Price);
-}
-
-void AwardMedals(const DataObject::PlayerGoodGrade& support) {
-    Game().RemovePlayerGoodGrade(support.PlayerGoodGradeId);
-    Game().TakeGoodGrade(support.Charity->GoodGradeCount);
-}
-
 }  // namespace
 
 void Tasks::OfferFinish(OperationTaskListViewRow& row) {
@@ -105,47 +84,14 @@ void Tasks::CollectOperation(TaskListViewRow& row) {
         Game().RemoveNotification(notice->Type, NoticeSourceOf(item));
     }
 
-    switch (item.TaskType) {
-        case TaskType::PlayerEmployee:
-        case TaskType::PlayerBusiness:
-            StartJob(item);
-            break;
-        case TaskType::PlayerEducation:
-            Game().UpdatePlayerEducation(item.Id, {.isTake = true});
-            break;
-        case TaskType::BankAccountRequest:
-            Game().UpdatePlayer(
-                {.takeBankAccountId = Game().Player.TakeBankAccount->BankAccountId, .isTakeBankAccount = true});
-            break;
-        case TaskType::NationalCardRequest:
-            Game().UpdatePlayer({.hasNationalCard = true});
-            break;
-        case TaskType::BirthCertificateRequest:
-            Game().UpdatePlayer({.hasBirthCertificate = true});
-            break;
-        case TaskType::PassportRequest:
-            Game().UpdatePlayer({.hasPassport = true});
-            break;
-        case TaskType::ResidenceEstateRequest:
-            MoveIn();
-            break;
-        case TaskType::PlayerAssets:
-            Deliver(*As<DataObject::AssetsBase>(item.Source));
-            break;
-        case TaskType::CountryVisaRequest:
-            Game().SavePlayerCountry(item.Id, {.isSendVisaRequest = false, .hasVisa = true});
-            break;
-        case TaskType::CharitySupport:
-            AwardMedals(*As<DataObject::PlayerGoodGrade>(item.Source));
-            break;
-    }
+    Game().CollectOperation(item);
+    if (As<DataObject::JobBase>(item.Source)) StartJob(item);
     AudioController::Instance->PlayTakeOperationCompleted();
     RefreshOperationTasks();
 }
 
 void Tasks::StartJob(const Item& item) {
     const JobPtr job = As<DataObject::JobBase>(item.Source);
-    Game().UpdatePlayerJob(*job, {.isTake = true, .lastCalculateIncomeTime = Platform::UtcNow()});
     Hub().MoveJobOperationToIncomeList();
     RefreshIncomeTasks();
     GamePlayController::Instance->RefreshPlayerBasicInfo();

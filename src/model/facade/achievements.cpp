@@ -8,17 +8,6 @@
 #include "platform/failures.h"
 
 namespace Korvel::DataObject {
-namespace {
-
-// The last level of the documents achievement. The licence is an education, so no request for a card announces it.
-constexpr int DrivingLicenceLevel = 3;
-
-bool IsCarDrivingLicence(const EducationPtr& education) {
-    return education->Field == EducationField::RanandegiMashin &&
-           education->QuestionCategory == EducationQuestionCategory::AieenNamehMashin;
-}
-
-}  // namespace
 
 std::vector<AchievementPtr> DataObjectController::GetAllAchievements() const {
     const auto rows = saveStore_->GetAllPlayerAchievementLevels();

@@ -238,7 +238,7 @@ public:
     std::int64_t GetMaxKorvelSafeCapacity(CountryType country) const override;
     int GetFinishOperationGoldCountByMonthCount(int monthCount) const;
 
-    // ---- Tasks (income_tasks.cpp, operation_tasks.cpp). A reload makes new items and new counters.
+    // ---- Tasks (income_tasks.cpp, operation_*.cpp). A reload makes new items and new counters.
 
     std::vector<IncomeTaskPtr> IncomeTaskListViewItems;
     std::vector<OperationTaskPtr> OperationTaskListViewItems;
@@ -253,14 +253,25 @@ public:
     std::vector<IncomeTaskPtr> GetPlayerBusinessIncomeTaskListViewItems(CountryType country, Platform::DateTime now);
 
     void ReloadAllOperationTaskProgressItems(CountryType country);
-    // New items for every pending operation, shortest first, or for those of one kind.
+    // New items for every pending operation, shortest first.
     std::vector<OperationTaskPtr> GetAllOperationTaskProgressItems(CountryFilter country);
-    std::vector<OperationTaskPtr> GetOperationTaskListViewItems(TaskType taskType, CountryFilter country);
+    // The same for one kind, in stored order. A single item is null when nothing is pending.
+    OperationTaskPtr GetResidenceEstateOperationTaskListViewItem();
+    OperationTaskPtr GetPlayerBankAccountOperationTaskListViewItem();
+    std::vector<OperationTaskPtr> GetPlayerVisaRequestOperationTaskListViewItems();
+    std::vector<OperationTaskPtr> GetPlayerProfileCardOperationTaskListViewItems();
+    std::vector<OperationTaskPtr> GetPlayerEmployeeOperationTaskListViewItems(CountryFilter country);
+    std::vector<OperationTaskPtr> GetPlayerBusinessesOperationTaskListViewItems(CountryFilter country);
+    std::vector<OperationTaskPtr> GetPlayerEducationOperationTaskListViewItems(CountryFilter country);
+    std::vector<OperationTaskPtr> GetPlayerGoodGradeOperationTaskListViewItems(CountryFilter country);
+    std::vector<OperationTaskPtr> GetPlayerAssetOperationTaskListViewItems(CountryFilter country);
     // The operation of any country with the least time left; null when there is none.
     OperationTaskPtr GetFirstOpenOperationTaskListViewItem();
     // Stores a play of a mini-game, or its result, on the operation of an item's TaskType and Source.
     void SetOperationMiniGameStatus(TaskType taskType, const DataObjectPtr& source, std::optional<int> playCount,
                                     std::optional<float> operationFactor);
+    // Hands over what the item's operation was for. The caller makes sure that it has ended, and reloads the lists.
+    void CollectOperation(const TaskListViewItem& item);
 
     // ---- Timed events (events.cpp)
 
@@ -300,7 +311,7 @@ public:
 
     // ---- Achievements (achievements.cpp)
 
-    // Tells the achievement checker of a level whose goal is met although no event of the hub has said so.
+    // Tells the AchievementWatcher of a level whose goal is met although no event of the hub has said so.
     Engine::Signal<AchievementType, int> OnAchievementLevelReached;
 
     std::vector<AchievementPtr> GetAllAchievements() const;

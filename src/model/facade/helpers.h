@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/enums/places.h"
+#include "model/records/education.h"
 #include "model/records/job.h"
 
 namespace Korvel::DataObject {
@@ -43,6 +44,14 @@ inline bool IsSameJob(const JobBase& one, const JobBase& other) {
 
 inline JobPtr FindSameJob(const std::vector<JobPtr>& jobs, const JobBase& job) {
     return FirstWhere(jobs, [&](const JobPtr& each) { return IsSameJob(*each, job); });
+}
+
+// The last level of the documents achievement. The licence is an education, so no request for a card announces it.
+inline constexpr int DrivingLicenceLevel = 3;
+
+inline bool IsCarDrivingLicence(const EducationPtr& education) {
+    return education->Field == EducationField::RanandegiMashin &&
+           education->QuestionCategory == EducationQuestionCategory::AieenNamehMashin;
 }
 
 template <class Record, class First, class Second>

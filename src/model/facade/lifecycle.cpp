@@ -20,11 +20,6 @@ namespace FarsiText = Resources::FarsiText;
 // The four prompts take every other one of this many starts; the designer adds a pause after them.
 constexpr int RecommendedMessageCount = 8;
 
-std::optional<BasicInformation> FindSetting(const EventWorld& world, BasicInformationType type) {
-    const auto rows = world.GetAllBasicInformations({}, type);
-    return rows.empty() ? std::nullopt : std::optional(rows.front());
-}
-
 // A saved number that is damaged reads as -1, which must not become a debt.
 void ZeroUnreadableAmounts(Player& player) {
     for (auto* amount : {&player.Cash, &player.LevelProgressValue}) *amount = std::max<std::int64_t>(*amount, 0);
@@ -93,13 +88,14 @@ bool DataObjectController::EnterEvent() {
     if (Player.Event) eventWorld_ = services_.OpenEventWorld(Player.EventId);
     if (!eventWorld_) return false;
 
-    if (const auto row = FindSetting(*eventWorld_, BasicInformationType::DefaultPlayerKorvelSafeCapacity)) {
+    using enum BasicInformationType;
+    if (const auto row = eventWorld_->GetBasicInformationByType(DefaultPlayerKorvelSafeCapacity)) {
         defaultEventKorvelSafeCapacity_ = row->Value;
     }
-    if (const auto row = FindSetting(*eventWorld_, BasicInformationType::DefaultCash)) {
+    if (const auto row = eventWorld_->GetBasicInformationByType(DefaultCash)) {
         defaultEventPlayerCash_ = row->Value;
     }
-    if (const auto row = FindSetting(*eventWorld_, BasicInformationType::CurrencyName); row && !row->Text.empty()) {
+    if (const auto row = eventWorld_->GetBasicInformationByType(CurrencyName); row && !row->Text.empty()) {
         FarsiText::EventCurrencyName = row->Text;
     }
 

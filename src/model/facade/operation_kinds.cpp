@@ -132,11 +132,12 @@ void StoreInPlayer(Game& game, const DataObjectPtr&, const RequestUpdate& reques
 }
 
 // The three documents have the same fields in the player record, each under its own name.
-#define KORVEL_LIST_DOCUMENT(Document, title, picture)                          \
+#define KORVEL_LIST_DOCUMENT(Document, place, title, picture)                   \
     [](const Game& game, Game::CountryFilter) -> Operations {                   \
         const Player& player = game.Player;                                     \
         if (player.Has##Document || !player.Is##Document##Request) return {};   \
-        return {{.Name = (title),                                               \
+        return {{.RowNumber = (place),                                          \
+                 .Name = (title),                                               \
                  .Picture = (picture),                                          \
                  .RequestTime = player.Document##RequestTime,                   \
                  .LengthSecond = player.Document##OperationSecond(),            \
@@ -196,13 +197,13 @@ constexpr OperationKind Kinds[] = {
     {TaskType::CharitySupport, TaskOperationType::CharitySupport, FarsiText::DaryafteMedaleGhahremani, ListSupports,
      StoreSupport},
     {TaskType::NationalCardRequest, TaskOperationType::NationalCard, FarsiText::TakmileAmaliat,
-     KORVEL_LIST_DOCUMENT(NationalCard, FarsiText::DarkhasteCarteMelli, "emoji/identification-card"),
+     KORVEL_LIST_DOCUMENT(NationalCard, 1, FarsiText::DarkhasteCarteMelli, "emoji/identification-card"),
      StoreInPlayer<KORVEL_REQUEST_FIELDS(nationalCard)>},
     {TaskType::BirthCertificateRequest, TaskOperationType::BirthCertificate, FarsiText::TakmileAmaliat,
-     KORVEL_LIST_DOCUMENT(BirthCertificate, FarsiText::DarkhasteShenasnameh, "emoji/closed-book"),
+     KORVEL_LIST_DOCUMENT(BirthCertificate, 2, FarsiText::DarkhasteShenasnameh, "emoji/closed-book"),
      StoreInPlayer<KORVEL_REQUEST_FIELDS(birthCertificate)>},
     {TaskType::PassportRequest, TaskOperationType::Passport, FarsiText::TakmileAmaliat,
-     KORVEL_LIST_DOCUMENT(Passport, FarsiText::DarkhastePassport, "emoji/passport-control"),
+     KORVEL_LIST_DOCUMENT(Passport, 3, FarsiText::DarkhastePassport, "emoji/passport-control"),
      StoreInPlayer<KORVEL_REQUEST_FIELDS(passport)>},
     {TaskType::PlayerAssets, TaskOperationType::Assets, FarsiText::DaryaftKala, ListAssets, StoreAsset},
 };

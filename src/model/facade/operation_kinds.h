@@ -23,6 +23,7 @@ struct PendingOperation {
     std::pair<int, int> Key;
     // What its task item shows and hands back.
     int Id = 0;
+    int RowNumber = 0;
     DataObjectPtr Source;
     std::string Name;
     // Where it differs from the name.

@@ -1,5 +1,6 @@
 // The tasks of pending operations, and what gold and mini-games do to them.
 #include <algorithm>
+#include <initializer_list>
 
 #include "core/kit/fa.h"
 #include "model/facade/data_object_controller.h"
@@ -35,6 +36,7 @@ OperationTaskPtr BuildItem(DataObjectController& game, const OperationKind& kind
     item->Type = kind.Type;
     item->Source = operation.Source;
     item->Id = operation.Id;
+    item->RowNumber = operation.RowNumber;
     item->OriginalTitle = operation.Name;
     item->Title = Fa::ToFaString(operation.Title.value_or(operation.Name));
     item->CompleteTitle = Fa::ToFaString(kind.CompleteTitle);
@@ -63,6 +65,22 @@ OperationTaskPtr BuildItem(DataObjectController& game, const OperationKind& kind
     return item;
 }
 
+// For the given kinds, or for all when none is given.
+std::vector<OperationTaskPtr> BuildItems(DataObjectController& game, std::initializer_list<TaskType> types,
+                                         std::optional<CountryType> country = {}) {
+    std::vector<OperationTaskPtr> items;
+    for (const auto& kind : OperationKinds()) {
+        if (!std::empty(types) && std::ranges::count(types, kind.TaskType) == 0) continue;
+        for (const auto& operation : kind.List(game, country)) items.push_back(BuildItem(game, kind, operation));
+    }
+    return items;
+}
+
+OperationTaskPtr BuildOnlyItem(DataObjectController& game, TaskType type) {
+    const auto items = BuildItems(game, {type});
+    return items.empty() ? nullptr : items.front();
+}
+
 }  // namespace
 
 void DataObjectController::ReloadAllOperationTaskProgressItems(CountryType country) {
@@ -70,19 +88,50 @@ void DataObjectController::ReloadAllOperationTaskProgressItems(CountryType count
 }
 
 std::vector<OperationTaskPtr> DataObjectController::GetAllOperationTaskProgressItems(CountryFilter country) {
-    std::vector<OperationTaskPtr> items;
-    for (const auto& kind : OperationKinds()) {
-        for (const auto& operation : kind.List(*this, country)) items.push_back(BuildItem(*this, kind, operation));
-    }
+    auto items = BuildItems(*this, {}, country);
     std::ranges::stable_sort(
         items, {}, [](const OperationTaskPtr& item) { return item->TaskListViewItemProgress->ProgressLength; });
     return items;
 }
 
-std::vector<OperationTaskPtr> DataObjectController::GetOperationTaskListViewItems(TaskType taskType,
-                                                                                  CountryFilter country) {
-    return Where(GetAllOperationTaskProgressItems(country),
-                 [&](const OperationTaskPtr& item) { return item->TaskType == taskType; });
+OperationTaskPtr DataObjectController::GetResidenceEstateOperationTaskListViewItem() {
+    return BuildOnlyItem(*this, TaskType::ResidenceEstateRequest);
+}
+
+OperationTaskPtr DataObjectController::GetPlayerBankAccountOperationTaskListViewItem() {
+    return BuildOnlyItem(*this, TaskType::BankAccountRequest);
+}
+
+std::vector<OperationTaskPtr> DataObjectController::GetPlayerVisaRequestOperationTaskListViewItems() {
+    return BuildItems(*this, {TaskType::CountryVisaRequest});
+}
+
+std::vector<OperationTaskPtr> DataObjectController::GetPlayerProfileCardOperationTaskListViewItems() {
+    return BuildItems(*this,
+                      {TaskType::NationalCardRequest, TaskType::BirthCertificateRequest, TaskType::PassportRequest});
+}
+
+std::vector<OperationTaskPtr> DataObjectController::GetPlayerEmployeeOperationTaskListViewItems(CountryFilter country) {
+    return BuildItems(*this, {TaskType::PlayerEmployee}, country);
+}
+
+std::vector<OperationTaskPtr> DataObjectController::GetPlayerBusinessesOperationTaskListViewItems(
+    CountryFilter country) {
+    return BuildItems(*this, {TaskType::PlayerBusiness}, country);
+}
+
+std::vector<OperationTaskPtr> DataObjectController::GetPlayerEducationOperationTaskListViewItems(
+    CountryFilter country) {
+    return BuildItems(*this, {TaskType::PlayerEducation}, country);
+}
+
+std::vector<OperationTaskPtr> DataObjectController::GetPlayerGoodGradeOperationTaskListViewItems(
+    CountryFilter country) {
+    return BuildItems(*this, {TaskType::CharitySupport}, country);
+}
+
+std::vector<OperationTaskPtr> DataObjectController::GetPlayerAssetOperationTaskListViewItems(CountryFilter country) {
+    return BuildItems(*this, {TaskType::PlayerAssets}, country);
 }
 
 OperationTaskPtr DataObjectController::GetFirstOpenOperationTaskListViewItem() {

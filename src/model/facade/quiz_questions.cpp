@@ -14,16 +14,17 @@
 namespace Korvel::DataObject {
 namespace {
 
+// A missing key keeps its default.
 QuizQuestionPtr ReadQuestion(const nlohmann::json& json) {
     auto question = std::make_shared<EducationQuizQuestion>();
-    json.at("Id").get_to(question->Id);
-    json.at("Category").get_to(question->Category);
-    json.at("Level").get_to(question->Level);
-    json.at("Title").get_to(question->Title);
-    for (const auto& row : json.at("Answers")) {
+    question->Id = json.value("Id", 0);
+    question->Category = json.value("Category", question->Category);
+    question->Level = json.value("Level", question->Level);
+    question->Title = json.value("Title", "");
+    for (const auto& row : json.value("Answers", nlohmann::json::array())) {
         auto& answer = question->Answers.emplace_back();
-        row.at("Id").get_to(answer.Id);
-        row.at("Title").get_to(answer.Title);
+        answer.Id = row.value("Id", 0);
+        answer.Title = row.value("Title", "");
         answer.IsTrue = row.value("IsTrue", false);
     }
     return question;

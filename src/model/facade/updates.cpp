@@ -90,9 +90,18 @@ void ApplyRequest(std::shared_ptr<Place>& held, std::shared_ptr<Place>& requeste
     Assign(requested->OperationFactor, update.operationFactor);
 }
 
+// A request that replaces a pending one starts at its full length. The stores would keep the time won on the old one.
+PlayerUpdate WithFreshFactors(PlayerUpdate update) {
+    if (update.takeResidenceEstateId && !update.residenceEstateOperationFactor)
+        update.residenceEstateOperationFactor = 1;
+    if (update.takeBankAccountId && !update.bankAccountOperationFactor) update.bankAccountOperationFactor = 1;
+    return update;
+}
+
 }  // namespace
 
-void DataObjectController::UpdatePlayer(const PlayerUpdate& update) {
+void DataObjectController::UpdatePlayer(const PlayerUpdate& given) {
+    const PlayerUpdate update = WithFreshFactors(given);
     ApplyToHeldPlayer(update);
     if (World() && update.HasEventField()) {
         World()->UpdatePlayer(update);
@@ -115,14 +124,9 @@ void DataObjectController::ApplyToHeldPlayer(const PlayerUpdate& update) {
     ApplyFlags(Player, update);
 
     if (update.takeResidenceEstateId) Player.TakeResidenceEstate = GetEstateById(*update.takeResidenceEstateId);
-    ApplyRequest(
-        Player.ResidenceEstate, Player.TakeResidenceEstate,
-        {update.isTakeResidenceEstate, update.residenceEstateRequestTime, update.residenceEstateMiniGamePlayLastTime,
-         update.residenceEstateMiniGamePlayCount, update.residenceEstateOperationFactor});
+    ApplyRequest(Player.ResidenceEstate, Player.TakeResidenceEstate, update.ResidenceRequest());
     if (update.takeBankAccountId) Player.TakeBankAccount = GetBankAccountById(*update.takeBankAccountId);
-    ApplyRequest(Player.BankAccount, Player.TakeBankAccount,
-                 {update.isTakeBankAccount, update.bankAccountRequestTime, update.bankAccountMiniGamePlayLastTime,
-                  update.bankAccountMiniGamePlayCount, update.bankAccountOperationFactor});
+    ApplyRequest(Player.BankAccount, Player.TakeBankAccount, update.BankAccountRequest());
 }
 
 void DataObjectController::UpdateKorvel(const KorvelUpdate& update) {

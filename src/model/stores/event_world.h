@@ -24,6 +24,10 @@ public:
 
     virtual std::vector<DataObject::BasicInformation> GetAllBasicInformations(
         Filter basicInformationId = {}, std::optional<BasicInformationType> type = {}) const = 0;
+    std::optional<DataObject::BasicInformation> GetBasicInformationByType(BasicInformationType type) const {
+        const auto rows = GetAllBasicInformations({}, type);
+        return rows.empty() ? std::nullopt : std::optional(rows.front());
+    }
 
     virtual std::vector<KeyValuePtr> GetAllBusinessTypes() const = 0;
     // The types of premises, and those of residences.

@@ -68,12 +68,6 @@ std::vector<DataObject::BasicInformation> EventSQLiteController::GetAllBasicInfo
                   });
 }
 
-std::optional<DataObject::BasicInformation> EventSQLiteController::GetBasicInformationByType(
-    BasicInformationType type) const {
-    const auto found = GetAllBasicInformations({}, type);
-    return found.empty() ? std::nullopt : std::optional(found.front());
-}
-
 std::vector<KeyValuePtr> EventSQLiteController::GetAllBusinessTypes() const {
     return Names("BusinessType", {});
 }

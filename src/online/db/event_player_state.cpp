@@ -172,13 +172,8 @@ void EventSQLiteController::UpdatePlayer(const PlayerUpdate& update) {
         .AddCiphered("GoodGradeCount", update.goodGradeCount, key)
         .AddCiphered("LevelProgressValue", update.levelProgressValue, key)
         .AddCiphered("GoldCount", update.goldCount, key);
-    AddPlace(
-        changes, Residence, update.takeResidenceEstateId,
-        {update.isTakeResidenceEstate, update.residenceEstateRequestTime, update.residenceEstateMiniGamePlayLastTime,
-         update.residenceEstateMiniGamePlayCount, update.residenceEstateOperationFactor});
-    AddPlace(changes, Bank, update.takeBankAccountId,
-             {update.isTakeBankAccount, update.bankAccountRequestTime, update.bankAccountMiniGamePlayLastTime,
-              update.bankAccountMiniGamePlayCount, update.bankAccountOperationFactor});
+    AddPlace(changes, Residence, update.takeResidenceEstateId, update.ResidenceRequest());
+    AddPlace(changes, Bank, update.takeBankAccountId, update.BankAccountRequest());
     Update("Player", changes, {});
 }
 

@@ -69,7 +69,6 @@ public:
     // The pairs of a job and a degree that it needs. An empty list of ids does not narrow.
     std::vector<std::pair<int, int>> GetAllEmployeeEducation(const std::vector<int>& employeeIds,
                                                              const std::vector<int>& educationIds) const;
-    std::optional<DataObject::BasicInformation> GetBasicInformationByType(BasicInformationType type) const;
     // What everything on sale costs together, residences apart.
     std::int64_t GetAllAssetsPrice() const;
 
