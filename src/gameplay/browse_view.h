@@ -29,6 +29,7 @@ public:
     ButtonHandle NavigationReturnKorvelButtonObject;
     Handle<Engine::TextMesh> NavigationTitleTextMesh;
     Handle<DataListView> ParentDataListViewObject;
+    // Empty in a view that lists no holdings.
     Handle<DataListView> MyDataListViewObject;
     KindPictures ParentPictures;
 
@@ -38,7 +39,7 @@ protected:
     virtual RowModels ParentRows() const = 0;
     virtual void OpenKind(const DataObject::KeyValue& kind) = 0;
     // Called each time the player's list comes on screen.
-    virtual void FillMyList() = 0;
+    virtual void FillMyList() {}
     // The names of the levels from the top down to a place; none for a place outside this view.
     virtual std::vector<std::string> Trail(ViewType place) const = 0;
 
@@ -54,6 +55,10 @@ protected:
 
 private:
     void UpdateBar(ViewType place);
+    void GoUp() const;
+
+    // The level that this view shows.
+    ViewType place_{};
 };
 
 }  // namespace Korvel::GamePlay

@@ -41,6 +41,16 @@ Node TileButton(const char* name, ButtonHandle& field, const char* picture, std:
         .Height(116);
 }
 
+Node Links(Setting& dialog) {
+    const Node pages = ButtonRow({
+        TileButton("Telegram", dialog.TelegramButtonObject, "emoji/speech-balloon", "تلگرام"),
+        TileButton("Instagram", dialog.InstagramButtonObject, "emoji/camera-with-flash", "اینستاگرام"),
+        TileButton("Website", dialog.WebsiteButtonObject, "emoji/globe-with-meridians", "وب‌سایت"),
+        TileButton("AppStore", dialog.CafebazaarButtonObject, "emoji/shopping-bags", "بازار"),
+    });
+    return Column({Label("ما را دنبال کن", Styles::Note), pages.Gap(10)}).Pad({.Bottom = 10}).Bind(dialog.LinksObject);
+}
+
 Node MainPanel(Setting& dialog) {
     return Column({
                       SwitchCard(Pressable("Music", dialog.BackgroundMusicButtonObject, Node()), "emoji/musical-notes",
@@ -56,18 +66,7 @@ Node MainPanel(Setting& dialog) {
                                           Words::BazyabiAccount),
                            })
                           .Gap(Metrics::Gap),
-                      Label("ما را دنبال کن", Styles::Note),
-                      Grid(4,
-                           {
-                               TileButton("Telegram", dialog.TelegramButtonObject, "emoji/speech-balloon", "تلگرام"),
-                               TileButton("Instagram", dialog.InstagramButtonObject, "emoji/camera-with-flash",
-                                          "اینستاگرام"),
-                               TileButton("Website", dialog.WebsiteButtonObject, "emoji/globe-with-meridians",
-                                          "وب‌سایت"),
-                               TileButton("AppStore", dialog.CafebazaarButtonObject, "emoji/shopping-bags", "بازار"),
-                           })
-                          .Gap(10)
-                          .Pad({.Bottom = 10}),
+                      Links(dialog),
                       Button("Reset", dialog.ResetAndExitButtonObject, Looks::Red, Words::ResetVaShorooeMojadadBazi),
                   })
         .Named("Main")
@@ -117,10 +116,12 @@ Node RecoveryPanel(Setting& dialog) {
                                "emoji/floppy-disk",
                                "پیشرفتت خودکار و روی همین دستگاه ذخیره می‌شود."),
                            note("emoji/file-folder",
-                                "برای ادامه روی دستگاهی دیگر، بازی را ببند و پوشه داده‌هایش را به آن دستگاه "
+                                "برای ادامه روی دستگاهی دیگر، بازی را ببند و پوشه داده‌هایش را به آن "
+                                "دستگاه "
                                 "ببر."),
                            note("emoji/warning",
-                                "بعد از ریست، پیشرفتت فقط با نسخه‌ای که از این پوشه نگه داشته‌ای "
+                                "بعد از ریست، پیشرفتت فقط با نسخه‌ای که از این پوشه نگه "
+                                "داشته‌ای "
                                 "برمی‌گردد."),
                        })
                        .Gap(Metrics::Margin),

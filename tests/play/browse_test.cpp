@@ -36,6 +36,20 @@ TEST_F(Browsing, TheBackKeyTheBackButtonAndTheMenuAllLeadToTheKinds) {
     }
 }
 
+TEST_F(Browsing, AListKeepsItsLevelAndItsWayUpAfterAVisitToTheProfile) {
+    for (const char* entry : {"PlayerResidence", "Banks"}) {
+        SCOPED_TRACE(entry);
+        OpenMenuEntry(entry);
+        Tap("Kinds/Row_1");
+        GamePlay::Views().ShowProfileDialog();
+        Settle();
+        Tap("Profile/Close");
+        EXPECT_TRUE(CanTap("Entries/Row_1"));
+        Tap("Back");
+        EXPECT_TRUE(CanTap("Kinds/Row_1"));
+    }
+}
+
 TEST_F(Browsing, EstatesHaveAThirdLevelAndLeaveOutTheResidences) {
     OpenMenuEntry("Assets");
     TapRowTitled(*this, "ملک");

@@ -3,6 +3,8 @@
 
 #include "core/kit/farsi_text.h"
 #include "gameplay/game_play_controller.h"
+#include "scenes/kit/kit.h"
+#include "screens/jobs/job_lists.h"
 #include "support/offer_steps.h"
 
 namespace Testing {
@@ -69,6 +71,23 @@ TEST_F(Jobs, TheListIsInOrderOfIncomeAndMarksALaterJobWhereItStands) {
     EXPECT_EQ(rows.size(), Game().GetAllEmployees(CountryType::Iran).size());
     EXPECT_TRUE(std::ranges::is_sorted(
         rows, {}, [](const Handle<ListRow>& row) { return row->Source<DataObject::JobBase>()->Income(); }));
+}
+
+TEST_F(Jobs, TheMixedListOpensEitherKindAndMarksAPendingJobAsHeld) {
+    // No page of the game uses it, so it takes the job page's place here.
+    const Scenes::Node page("JobList");
+    auto& list = page.Add<GamePlay::JobList>();
+    page.Inactive().Holds({Scenes::Page({Scenes::ReturnButton(list.BackButtonObject),
+                                         Scenes::ListView("Jobs", list.JobDataListViewObject, Scenes::ListRow())})});
+    Handle<Engine::Object>& view = GamePlay::Views().GamePlayViews.at(GamePlayViewType::EmployeeList);
+    view = view->Parent()->AddChild(page.Release());
+
+    OpenOffer(*this, *FirstJob());
+    EXPECT_EQ(list.JobDataListViewObject->Rows().size(), Game().GetAllJobs(CountryType::Iran).size());
+    SelectOffer(*this);
+    EXPECT_TRUE(RowOf(*FirstJob()).ListRowDataObject.IsSelected);
+    TapRow(*this, FindRow([](const ListRow& row) { return row.Source<DataObject::BusinessBase>() != nullptr; }));
+    EXPECT_EQ(State().Dialog, "BusinessDetail");
 }
 
 TEST_F(Jobs, TheTutorialHoldsThePlayerInTheDialogOnlyUntilAJobIsTakenByAnyRoad) {

@@ -80,7 +80,12 @@ TEST_F(SettingsPlay, OpensThePagesThatHaveAnAddress) {
         Tap(button);
         EXPECT_THAT(Driver().Launched(), Contains(Contains(address)));
     }
-    EXPECT_FALSE(CanTap("Main/AppStore"));
+    EXPECT_FALSE(Engine::Stage::Current().Root().Find("Dialogs/Setting/Main/AppStore")->IsShown());
+}
+
+TEST_F(SettingsPlay, HasNoLinksSectionWithoutAnAddress) {
+    Open();
+    EXPECT_FALSE(HasText("ما را دنبال کن"));
 }
 
 TEST_F(SettingsPlay, AConfirmedResetQuitsAndTheGameStartsAsNew) {

@@ -123,6 +123,10 @@ void Tasks::AskForGold(PayGoldMessageType type, TaskListViewRow& row, int goldCo
     Views().ShowMessage(MessageViewType::PayGold, message);
 }
 
+void Tasks::AnnounceRequest(InternalNotificationType type, std::string_view text, TaskCategory tab) {
+    Notify(tab, type, 0, Fa::ToFaString(text), TaskItemRemoveType::Auto);
+}
+
 void Tasks::Notify(TaskCategory tab, InternalNotificationType type, int sourceId, std::string text,
                    TaskItemRemoveType removeType) {
     DataObject::InternalNotification notification;

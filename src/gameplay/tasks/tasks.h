@@ -52,6 +52,11 @@ public:
     Handle<IncomeTaskListViewRow> FindIncomeRow(const DataObject::TaskListViewItem& item) const;
     Handle<OperationTaskListViewRow> FindOperationRow(const DataObject::TaskListViewItem& item) const;
 
+    // Queues a line for the ticker about something that the player has just requested. It leads to a tab, and leaves
+    // the ticker by itself. The text is in logical order.
+    static void AnnounceRequest(InternalNotificationType type, std::string_view text,
+                                TaskCategory tab = TaskCategory::Operation);
+
 private:
     void AddTaskItem(TaskCategory category);
     static void AskForGold(PayGoldMessageType type, TaskListViewRow& row, int goldCount, std::string_view text);

@@ -17,7 +17,7 @@ struct OfferLook {
     Nodes Facts;
     Nodes Gains;
     std::string_view PriceLabel = "هزینه";
-    std::string_view PeriodLabel = "زمان آماده سازی";
+    std::string_view PeriodLabel = "زمان آماده‌سازی";
     Requirements Needs = Requirements::None;
     // Shown after the hints for requirements and level, before the one for the price.
     Nodes Hints;

@@ -33,14 +33,16 @@ Node BrowsePage(GamePlay::BrowseView& view, const Nodes& levels) {
 }
 
 Node TopLevel(GamePlay::BrowseView& view, const TopLevelLook& look) {
+    const Node kinds = KindGrid(view.ParentDataListViewObject, look.Columns);
+    const Node note = EmptyNote(view.ParentPictures.Default, look.NoneText).Pad(40, 12);
+    if (look.MyTitle.empty()) return ScrollArea({kinds, note});
+
     Nodes parts{
-        KindGrid(view.ParentDataListViewObject, look.Columns),
+        kinds,
         Row({Label(look.MyTitle, Styles::Title), Node().Height(2).Fill(Colors::Sand).Grow()}).Pad(6, 4),
     };
     parts.insert(parts.end(), look.Summary.begin(), look.Summary.end());
-    parts.push_back(ListView("Mine", view.MyDataListViewObject, ListRow(RowEnd::None),
-                             {EmptyNote(view.ParentPictures.Default, look.NoneText).Pad(40, 12)})
-                        .Grow(0));
+    parts.push_back(ListView("Mine", view.MyDataListViewObject, ListRow(RowEnd::None), {note}).Grow(0));
     return ScrollArea(parts);
 }
 

@@ -22,7 +22,8 @@ GamePlay::BrowseView::KindPictures PicturesOf(std::string other,
 
 struct TopLevelLook {
     int Columns = 2;
-    // Of the player's own list: its heading, and what stands in its place while it is empty.
+    // Of the player's own list: its heading, and what stands in its place while it is empty. Without a heading there
+    // is no list, and the text stays.
     std::string_view MyTitle;
     std::string_view NoneText;
     // Shown between the heading and the list.

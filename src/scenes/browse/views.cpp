@@ -88,11 +88,9 @@ void AddResidences(Shell& shell) {
                                                          {PlayerResidenceType::Hotel, "emoji/hotel"},
                                                          {PlayerResidenceType::Khaneh, "emoji/house-with-garden"},
                                                      });
-    const TopLevelLook look{.Columns = 3,
-                            .MyTitle = "محل سکونت من",
-                            .NoneText =
-                                "هنوز جایی برای ماندن نداری. محل سکونت ظرفیت پول نقدت را بیشتر "
-                                "می‌کند."};
+    const TopLevelLook look{
+        .Columns = 1,
+        .NoneText = "محل سکونت بهتر، ظرفیت پول نقدت را بیشتر می‌کند."};
     node.Holds({TwoLevels(view, look, view.ParentPanelObject, view.ChildPanelObject)});
     shell.AddView(GamePlayViewType::PlayerResidenceType, node);
 }

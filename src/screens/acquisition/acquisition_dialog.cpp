@@ -81,18 +81,6 @@ bool AcquisitionDialog::CheckCash() const {
     return false;
 }
 
-void AcquisitionDialog::Notify(InternalNotificationType type, std::string_view text, TaskCategory tab) {
-    DataObject::InternalNotification notification;
-    notification.Type = type;
-    notification.RemoveType = TaskItemRemoveType::Auto;
-    notification.Text = Fa::ToFaString(text);
-    notification.Action = [tab] {
-        tab == TaskCategory::Operation ? Views().ShowGamePlayHomeWithOperationTask()
-                                       : Views().ShowGamePlayHomeWithIncomeTask();
-    };
-    Game().AddNotification(notification);
-}
-
 void AcquisitionDialog::FinishRequest() {
     Hub().AddTaskItem(TaskCategory::Operation);
     Hide();

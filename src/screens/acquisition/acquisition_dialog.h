@@ -61,9 +61,6 @@ protected:
 
     // Whether the player has the price now; if not, tells them so.
     bool CheckCash() const;
-    // Queues a line for the ticker that leads to a tab of the task board.
-    static void Notify(InternalNotificationType type, std::string_view text,
-                       TaskCategory tab = TaskCategory::Operation);
     // Puts the new request on the task board and closes.
     void FinishRequest();
 

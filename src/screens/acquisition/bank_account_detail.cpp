@@ -8,6 +8,7 @@
 #include "core/app/main.h"
 #include "core/kit/fa.h"
 #include "core/kit/farsi_text.h"
+#include "gameplay/tasks/tasks.h"
 #include "platform/environment.h"
 
 namespace Korvel::GamePlay::Dialog {
@@ -43,7 +44,8 @@ void BankAccountDetail::Select() {
                          .isTakeBankAccount = false,
                          .bankAccountRequestTime = Platform::UtcNow()});
     MarkAsOnlyOperation(SelectedRow());
-    Notify(InternalNotificationType::BankAccountOperation, Resources::FarsiText::EzafeShodaneYekAmaliateJadid);
+    Tasks::AnnounceRequest(InternalNotificationType::BankAccountOperation,
+                           Resources::FarsiText::EzafeShodaneYekAmaliateJadid);
     FinishRequest();
 }
 

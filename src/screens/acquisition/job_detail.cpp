@@ -9,6 +9,7 @@
 #include "core/app/main.h"
 #include "core/kit/fa.h"
 #include "core/kit/farsi_text.h"
+#include "gameplay/tasks/tasks.h"
 #include "gameplay/view_controller.h"
 
 namespace Korvel::GamePlay::Dialog {
@@ -62,8 +63,8 @@ void EmployeeDetail::Select() {
     if (JobHolding() != Holding::None) return Hide();
     Game().InsertPlayerEmployee(Job().Id);
     Game().SetPlayerCost(Job().Price);
-    Notify(InternalNotificationType::EmployeeOperation,
-           fmt::format(FarsiText::EmployeeOperationInProgress, Job().Name()));
+    Tasks::AnnounceRequest(InternalNotificationType::EmployeeOperation,
+                           fmt::format(FarsiText::EmployeeOperationInProgress, Job().Name()));
     FinishJobRequest();
 }
 
@@ -104,7 +105,8 @@ void BusinessDetail::Select() {
     Game().SetPlayerCost(business->Price);
     Game().AddPlayerBusiness(Game().PlayerCountryType(), business);
     MarkInOperation(dynamic_cast<DataListViewItem*>(Selection().DataListViewItem.Get()));
-    Notify(InternalNotificationType::BusinessOperation, FarsiText::EzafeShodaneYekDaramadJadid, TaskCategory::Income);
+    Tasks::AnnounceRequest(InternalNotificationType::BusinessOperation, FarsiText::EzafeShodaneYekDaramadJadid,
+                           TaskCategory::Income);
     FinishJobRequest();
 }
 

@@ -1,5 +1,4 @@
-// How the player stands towards a thing on offer: whether they hold it, and which degrees and documents they have for
-// it.
+// Whether the player holds a thing on offer, and has the degrees and documents that it needs.
 #pragma once
 
 #include <string>

@@ -1,8 +1,6 @@
 // Lists the residences.
 #include "screens/browse/residence_type_list.h"
 
-#include <utility>
-
 #include "core/app/main.h"
 #include "core/kit/farsi_text.h"
 #include "gameplay/view_controller.h"
@@ -10,17 +8,9 @@
 namespace Korvel::GamePlay {
 namespace {
 
-// An event's residence types are estate types already.
-int EstateTypeId(int kindId) {
-    if (Game().IsInEvent()) return kindId;
-    switch (static_cast<PlayerResidenceType>(kindId)) {
-        case PlayerResidenceType::MosaferKhooneh:
-            return static_cast<int>(EsateType::MosaferKhaneh);
-        case PlayerResidenceType::Hotel:
-            return static_cast<int>(EsateType::Hotel);
-        default:
-            return static_cast<int>(EsateType::Maskooni);
-    }
+EsateType EstateTypeOf(PlayerResidenceType type) {
+    if (type == PlayerResidenceType::MosaferKhooneh) return EsateType::MosaferKhaneh;
+    return type == PlayerResidenceType::Hotel ? EsateType::Hotel : EsateType::Maskooni;
 }
 
 }  // namespace
@@ -36,6 +26,7 @@ void ResidenceTypeList::Init() {
 
 void ResidenceTypeList::ShowPanelOf(ViewType place) {
     const bool isChild = place == ViewType::PlayerResidenceChild;
+    if (!isChild && place != ViewType::PlayerResidenceType) return;
     ChildPanelObject->SetActive(isChild);
     ParentPanelObject->SetActive(!isChild);
 }
@@ -44,25 +35,28 @@ std::vector<KeyValuePtr> ResidenceTypeList::Kinds() const {
     return Game().GetAllResidenceTypes();
 }
 
-ResidenceTypeList::RowModel ResidenceTypeList::RowOf(const EstatePtr& estate) {
-    const auto isThis = [&](const EstatePtr& own) { return own && own->Id == estate->Id; };
-    RowModel row = OfferRow(estate, estate->Id, estate->FullName(), CapacityText(estate->KorvelSafeCapacity));
-    row.IsSelected = isThis(Game().Player.ResidenceEstate);
-    row.IsInOperation = isThis(Game().Player.TakeResidenceEstate);
-    return row;
-}
-
-ResidenceTypeList::RowModels ResidenceTypeList::Entries(int kindId) const {
+ResidenceTypeList::RowModels ResidenceTypeList::Entries(int estateTypeId) const {
+    const DataObject::Player& player = Game().Player;
     RowModels rows;
-    for (const EstatePtr& estate : Game().GetAllResidenceEstates(Game().PlayerCountryType(), EstateTypeId(kindId))) {
-        rows.push_back(RowOf(estate));
+    for (const EstatePtr& estate : Game().GetAllResidenceEstates(Game().PlayerCountryType(), estateTypeId)) {
+        RowModel& row = rows.emplace_back(
+            OfferRow(estate, estate->Id, estate->FullName(), CapacityText(estate->KorvelSafeCapacity)));
+        row.IsSelected = player.ResidenceEstate && player.ResidenceEstate->Id == estate->Id;
+        row.IsInOperation = player.TakeResidenceEstate && player.TakeResidenceEstate->Id == estate->Id;
     }
     return rows;
 }
 
 void ResidenceTypeList::OpenKind(const DataObject::KeyValue& kind) {
-    CatalogueView::OpenKind(kind);
-    if (!Game().IsInEvent()) Hub().SelectPlayerResidenceType(static_cast<PlayerResidenceType>(kind.Id));
+    // An event's residence types are estate types already.
+    if (Game().IsInEvent()) return CatalogueView::OpenKind(kind);
+
+    const auto type = static_cast<PlayerResidenceType>(kind.Id);
+    DataObject::KeyValue estateType;
+    estateType.Id = static_cast<int>(EstateTypeOf(type));
+    estateType.Name = EnumHelper::GetEnumDescription(EstateTypeOf(type));
+    CatalogueView::OpenKind(estateType);
+    Hub().SelectPlayerResidenceType(type);
 }
 
 void ResidenceTypeList::ShowChildLevel() {
@@ -72,14 +66,6 @@ void ResidenceTypeList::ShowChildLevel() {
 void ResidenceTypeList::OpenEntry(DataListViewItem& row) {
     Views().ShowEstateDetailDialog(row);
     Hub().SelectPlayerResidenceChild(Handle<Engine::Tracked>(row));
-}
-
-void ResidenceTypeList::FillMyList() {
-    RowModels rows;
-    for (const EstatePtr& estate : {Game().Player.ResidenceEstate, Game().Player.TakeResidenceEstate}) {
-        if (estate) rows.push_back(RowOf(estate));
-    }
-    MyDataListViewObject->Fill(std::move(rows));
 }
 
 }  // namespace Korvel::GamePlay

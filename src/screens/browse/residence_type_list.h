@@ -15,14 +15,12 @@ public:
 
 private:
     std::vector<KeyValuePtr> Kinds() const override;
-    RowModels Entries(int kindId) const override;
+    RowModels Entries(int estateTypeId) const override;
     void ShowChildLevel() override;
     void OpenEntry(DataListViewItem& row) override;
-    void FillMyList() override;
     void OpenKind(const DataObject::KeyValue& kind) override;
 
     void ShowPanelOf(ViewType place);
-    static RowModel RowOf(const EstatePtr& estate);
 };
 
 }  // namespace Korvel::GamePlay

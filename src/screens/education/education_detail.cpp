@@ -6,6 +6,7 @@
 #include "core/kit/farsi_text.h"
 #include "gameplay/game_play_audio_controller.h"
 #include "gameplay/game_play_controller.h"
+#include "gameplay/tasks/tasks.h"
 #include "gameplay/view_controller.h"
 #include "model/records/messages.h"
 #include "platform/environment.h"
@@ -107,7 +108,7 @@ void EducationDetail::Enrol() {
     Game().InsertPlayerEducation(selectedEducation_->EducationId, Platform::UtcNow(), false);
     if (!selectedEducation_->HasQuestion) Game().SetPlayerCost(selectedEducation_->Price);
     Hub().TakeEducationDegree(selectedEducation_);
-    Notify(InternalNotificationType::EducationOperation, FarsiText::EzafeShodaneYekAmaliateJadid);
+    Tasks::AnnounceRequest(InternalNotificationType::EducationOperation, FarsiText::EzafeShodaneYekAmaliateJadid);
     MarkInOperation(SelectedRow());
     GamePlayController::Instance->RefreshHomeOperationTasks();
 }

@@ -3,6 +3,7 @@
 
 #include "core/app/main.h"
 #include "core/kit/farsi_text.h"
+#include "gameplay/tasks/tasks.h"
 #include "gameplay/view_controller.h"
 #include "platform/environment.h"
 #include "screens/profile/profile.h"
@@ -53,13 +54,7 @@ Standing StandingOf(const DocumentKind& kind) {
 }
 
 void Request(const DocumentKind& kind) {
-    DataObject::InternalNotification notification;
-    notification.Type = kind.notificationType;
-    notification.RemoveType = TaskItemRemoveType::Auto;
-    notification.Text = Fa::ToFaString(kind.notificationText);
-    notification.Action = [] { Views().ShowGamePlayHomeWithOperationTask(); };
-    Game().AddNotification(notification);
-
+    Tasks::AnnounceRequest(kind.notificationType, kind.notificationText);
     PlayerUpdate update;
     update.*kind.request = true;
     update.*kind.requestTime = Platform::UtcNow();

@@ -43,9 +43,11 @@ void Setting::Init() {
 void Setting::InitLinks() {
     const auto link = [this](const ButtonHandle& button, void (PluginController::*open)(), bool isSet) {
         button->OnAction.Subscribe(this, [open] { std::invoke(open, *PluginController::Instance); });
-        button->SetEnabled(isSet);
+        button->GetObject().SetActive(isSet);
+        if (isSet) LinksObject->SetActive(true);
     };
     const Settings& settings = CurrentSettings();
+    LinksObject->SetActive(false);
     link(WebsiteButtonObject, &PluginController::OpenNorbraskWebsite, settings.HasWebsite());
     link(InstagramButtonObject, &PluginController::OpenTavrinStudioInstagramPage, settings.HasInstagramPage());
     link(TelegramButtonObject, &PluginController::OpenTavrinStudioTelegramChannel, settings.HasTelegramChannel());

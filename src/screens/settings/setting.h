@@ -15,8 +15,10 @@ public:
     ButtonHandle ResetAndExitButtonObject;
     ButtonHandle CreditsButtonObject, CreditsReturnButtonObject;
     ButtonHandle AccountRecoveryButtonObject, AccountRecoveryReturnButtonObject;
-    // Disabled where the settings name no such page.
+    // Hidden where the settings name no such page.
     ButtonHandle InstagramButtonObject, TelegramButtonObject, WebsiteButtonObject, CafebazaarButtonObject;
+    // Holds the four, and is hidden with the last of them.
+    Handle<Engine::Object> LinksObject;
     // One is shown at a time.
     Handle<Engine::Object> MainPanelObject, CreditsPanelObject, AccountRecoveryPanelObject;
 

@@ -9,6 +9,7 @@
 #include "core/app/main.h"
 #include "core/kit/farsi_text.h"
 #include "gameplay/game_play_controller.h"
+#include "gameplay/tasks/tasks.h"
 #include "gameplay/view_controller.h"
 #include "platform/environment.h"
 #include "screens/acquisition/requirements.h"
@@ -125,13 +126,8 @@ void Adventure::FillEvent() {
 }
 
 void Adventure::RequestPassport() {
-    DataObject::InternalNotification notification;
-    notification.Type = InternalNotificationType::PassportRequestOperation;
-    notification.RemoveType = TaskItemRemoveType::Auto;
-    notification.Text = Fa::ToFaString(FarsiText::DarkhastePassportDarhaleAnjamAst);
-    notification.Action = [] { Views().ShowGamePlayHomeWithOperationTask(); };
-    Game().AddNotification(notification);
-
+    Tasks::AnnounceRequest(InternalNotificationType::PassportRequestOperation,
+                           FarsiText::DarkhastePassportDarhaleAnjamAst);
     Game().UpdatePlayer({.isPassportRequest = true, .passportRequestTime = Platform::UtcNow()});
     Hub().RequestPlayerCard(PlayerCardType::Passport);
     Hub().AddTaskItem(TaskCategory::Operation);

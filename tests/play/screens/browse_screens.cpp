@@ -73,7 +73,6 @@ LIST_SCREENS(Browse, {
                          Browsed("BusinessList", "Business", {"Kinds/Row_1"}),
                          Browsed("MyAccounts", "Banks"),
                          Browsed("AccountList", "Banks", {"Kinds/Row_1"}),
-                         Browsed("MyResidence", "PlayerResidence"),
                          Browsed("ResidenceList", "PlayerResidence", {"Kinds/Row_1"}),
                          Browsed("MyAssets", "Assets"),
                          Browsed("PersonalItemList", "Assets", {"Kinds/Row_1"}),
