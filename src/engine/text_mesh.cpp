@@ -27,6 +27,9 @@ bool IsPunctuation(char32_t c) {
 // Shaping keeps every run of other characters in its own order. That puts a blank on the wrong side of punctuation
 // between two words, and of a number at either end of the line.
 std::u32string Tidy(std::u32string line) {
+    // A name that is composed of parts has two blanks where one of them is empty.
+    line.erase(std::ranges::unique(line, [](char32_t a, char32_t b) { return a == U' ' && b == U' '; }).begin(),
+               line.end());
     for (auto word = std::ranges::find_if(line, IsRightToLeft); word != line.end();) {
         const auto run = std::find_if_not(word, line.end(), IsRightToLeft);
         word = std::find_if(run, line.end(), IsRightToLeft);

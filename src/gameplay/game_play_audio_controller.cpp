@@ -4,9 +4,8 @@
 #include <algorithm>
 
 #include "core/app/main.h"
-#include "core/kit/resources.h"
+#include "online/db/event_files.h"
 #include "platform/environment.h"
-#include "platform/files.h"
 
 namespace Korvel::GamePlay {
 namespace {
@@ -62,8 +61,8 @@ void GamePlayAudioController::Frame() {
 std::filesystem::path GamePlayAudioController::GetCountryAudioClip(CountryType country,
                                                                    const std::string& eventId) const {
     if (country == CountryType::Event) {
-        const std::filesystem::path file = Resources::Korvel::EventBackgroundMusicFolderPath() / (eventId + ".mp3");
-        if (Platform::FileExists(file)) return file;
+        if (HasEventFile(EventFile::BackgroundMusic, eventId))
+            return EventFilePath(EventFile::BackgroundMusic, eventId);
         country = CountryType::Iran;
     }
     const auto row = CountryBackgroundMusics.find(country);

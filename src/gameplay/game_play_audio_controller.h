@@ -31,7 +31,7 @@ public:
 
     void Init() override;
 
-    // The event country plays the event's own file, or the home country's music without one.
+    // The event country plays the event's own file, or the home country's music when that is missing or damaged.
     void PlayBackgroundMusicByCountry(CountryType country);
     void PlayBackgroundMusic(const std::filesystem::path& clip, float volume);
     void StopBackgroundMusic() { background_.source->Stop(); }

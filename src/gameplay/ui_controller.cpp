@@ -1,19 +1,17 @@
 // Keeps the status bar in step with the player.
 #include "gameplay/ui_controller.h"
 
-#include <algorithm>
-#include <utility>
+#include <cstdlib>
 
 #include <fmt/format.h>
 
 #include "core/app/audio_controller.h"
 #include "core/app/main.h"
 #include "core/kit/farsi_text.h"
-#include "core/kit/resources.h"
 #include "gameplay/view_controller.h"
 #include "model/saturating.h"
-#include "platform/files.h"
-#include "platform/pictures.h"
+#include "online/db/event_files.h"
+#include "platform/failures.h"
 
 namespace Korvel::GamePlay::UI {
 namespace {
@@ -56,9 +54,9 @@ void UIController::Init() {
 }
 
 void UIController::FirstFrame() {
-    FillData();
     Platform::Guarded([] { Game().SyncEvents(); });
-    CheckUnReadEvents();
+    FillCountry();
+    FillData();
 }
 
 void UIController::FillData() {
@@ -66,7 +64,8 @@ void UIController::FillData() {
     if (!Main::Instance->AreTasksRunning()) return;
     const DataObject::Player& player = Game().Player;
     if (Changed(lastNickname_, player.Nickname)) PlayerNicknameTextMesh->SetText(Fa::ToFaString(player.Nickname));
-    if (Changed(lastAvatarId_, player.AvatarId)) PlayerAvatarSpriteRenderer->SetPicture(player.AvatarSprite());
+    if (Changed(lastAvatar_, {player.AvatarId, player.GenderType}))
+        PlayerAvatarSpriteRenderer->SetPicture(player.AvatarSprite());
 
     const std::int64_t capacity = player.TotalKorvelSafeCapacity();
     if (Changed(lastKorvelSafeCapacityValue_, capacity)) {
@@ -82,6 +81,8 @@ void UIController::FillData() {
         PaperKorvelCountTextMesh->SetText(std::to_string(player.PaperKorvelCount));
     if (Changed(lastGoodGradeCount_, player.GoodGradeCount))
         GoodGradeCountTextMesh->SetText(std::to_string(player.GoodGradeCount));
+    // Events begin and end while the game is open.
+    CheckUnReadEvents();
 }
 
 void UIController::FillCash(std::int64_t cash, std::int64_t capacity) {
@@ -121,19 +122,24 @@ void UIController::FillLevel(int level, std::int64_t progress) {
 }
 
 void UIController::CheckUnReadEvents() {
+    const int unread = Game().IsInEvent() ? 0 : Game().GetUnreadEventCount();
+    if (!Changed(lastUnreadEventCount_, unread)) return;
+    CountryUnreadObject->SetActive(unread > 0);
+    CountryUnreadCountTextMesh->SetText(std::to_string(unread));
+}
+
+void UIController::FillCountry() {
+    const DataObject::Player& player = Game().Player;
     if (!Game().IsInEvent()) {
-        const int unread = Game().GetUnreadEventCount();
-        CountryUnreadObject->SetActive(unread > 0);
-        CountryUnreadCountTextMesh->SetText(std::to_string(unread));
-        CountryFlagSpriteRenderer->SetPicture(Game().Player.Country->Flag);
-        CountryCodeTextMesh->SetText(Game().Player.Country->Code);
+        CountryFlagSpriteRenderer->SetPicture(player.Country->Flag);
+        CountryCodeTextMesh->SetText(player.Country->Code);
         return;
     }
-    const std::filesystem::path flag = Resources::Korvel::EventFlagFolderPath() / Game().EventId();
-    const bool hasFlag = Platform::FileExists(flag) && Platform::IsPicture(Platform::ReadFile(flag));
-    CountryFlagSpriteRenderer->SetPicture(hasFlag ? flag.string() : DefaultEventFlagImageSprite);
-    const EventPtr& event = Game().Player.Event;
-    CountryCodeTextMesh->SetText(Fa::ToFaString(event ? event->Name : Resources::FarsiText::Rooydad));
+    const std::string eventId = Game().EventId();
+    CountryFlagSpriteRenderer->SetPicture(HasEventFile(EventFile::Flag, eventId)
+                                              ? EventFilePath(EventFile::Flag, eventId).string()
+                                              : DefaultEventFlagImageSprite);
+    CountryCodeTextMesh->SetText(Fa::ToFaString(player.Event ? player.Event->Name : Resources::FarsiText::Rooydad));
 }
 
 }  // namespace Korvel::GamePlay::UI

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/ui/button.h"
 #include "core/ui/progress.h"
 #include "engine/animator.h"
 #include "engine/shapes.h"
 #include "engine/text_mesh.h"
+#include "model/enums.h"
 
 namespace Korvel::GamePlay::UI {
 
@@ -45,12 +47,14 @@ private:
     void FirstFrame() override;
     void Frame() override { FillData(); }
     void FillCash(std::int64_t cash, std::int64_t capacity);
+    void FillCountry();
     void FillGold(int gold);
     void FillLevel(int level, std::int64_t progress);
 
     // Empty before the first drawing, which is silent.
     std::optional<std::string> lastNickname_;
-    std::optional<int> lastAvatarId_;
+    // An id without a picture falls back to the gender's default.
+    std::optional<std::pair<int, GenderType>> lastAvatar_;
     std::optional<std::int64_t> lastCash_;
     std::optional<std::int64_t> lastKorvelSafeCapacityValue_;
     std::optional<int> lastGoldCount_;
@@ -58,6 +62,7 @@ private:
     std::optional<std::int64_t> lastLevelProgressValue_;
     std::optional<int> lastPaperKorvelCount_;
     std::optional<int> lastGoodGradeCount_;
+    std::optional<int> lastUnreadEventCount_;
 };
 
 }  // namespace Korvel::GamePlay::UI

@@ -40,13 +40,12 @@ Node CentredText(Handle<Engine::TextMesh>& field, const TextStyle& style = Style
 
 Node NotEnough() {
     const Node node;
-    return Choice(node,
-                  {"emoji/money-with-wings", "موجودی کافی نیست",
-                   "پول یا طلای کافی نداری. در فروشگاه می‌توانی طلای رایگان بگیری و آن را به پول "
-                   "تبدیل "
-                   "کنی.",
-                   "فروشگاه"},
-                  node.Add<NotEnoughCash>().StoreButtonObject, Looks::Blue, "بازگشت");
+    return Choice(
+        node,
+        {"emoji/money-with-wings", "موجودی کافی نیست",
+         "پول یا طلای کافی نداری. در فروشگاه می‌توانی طلای رایگان بگیری و آن را به پول تبدیل کنی.",
+         "فروشگاه"},
+        node.Add<NotEnoughCash>().StoreButtonObject, Looks::Blue, "بازگشت");
 }
 
 Node OperationBegun(const Wording& wording) {
@@ -144,32 +143,22 @@ Node Rating(const Wording& wording) {
 const std::pair<MessageInformationType, Wording> Topics[] = {
     {MessageInformationType::Profile,
      {"emoji/identification-card", "پروفایل و مدارک",
-      "اسم و عکست در جدول پولدارترین‌ها دیده می‌شود. شناسنامه و کارت ملی را هم همین جا درخواست می‌کنی؛ "
-      "برای "
-      "گرفتن محل "
-      "سکونت بهتر لازمشان داری."}},
+      "اسم و عکست در جدول پولدارترین‌ها دیده می‌شود. شناسنامه و کارت ملی را هم همین جا درخواست می‌کنی؛ برای "
+      "گرفتن محل سکونت بهتر لازمشان داری."}},
     {MessageInformationType::KorvelSafeCapacity,
      {"emoji/money-bag", "ظرفیت پول نقد",
-      "بیشتر از این مقدار نمی‌توانی پول نگه داری و درآمد اضافه از دست می‌رود. با محل سکونت بهتر یا حساب "
-      "بانکی، "
-      "ظرفیتت "
-      "بیشتر می‌شود."}},
+      "بیشتر از این مقدار نمی‌توانی پول نگه داری و درآمد اضافه از دست می‌رود. با محل سکونت بهتر یا حساب بانکی، "
+      "ظرفیتت بیشتر می‌شود."}},
     {MessageInformationType::Level,
      {"emoji/glowing-star", "سطح تو",
-      "هر دارایی که می‌خری نوار سطح را جلو می‌برد. سطح بالاتر، شغل‌ها، مدارک و کشورهای تازه را برایت "
-      "باز "
-      "می‌کند."}},
+      "هر دارایی که می‌خری نوار سطح را جلو می‌برد. سطح بالاتر، شغل‌ها، مدارک و کشورهای تازه را برایت باز می‌کند."}},
     {MessageInformationType::IncomeExperience,
      {"emoji/chart-increasing", "تجربه کاری",
-      "هر بار که تجربه یک شغل را بالا ببری درآمدش بیشتر می‌شود. با پر شدن نوار تجربه، دوره درآمدش هم "
-      "کوتاه‌تر "
-      "می "
-      "شود."}},
+      "هر بار که تجربه یک شغل را بالا ببری درآمدش بیشتر می‌شود. با پر شدن نوار تجربه، دوره درآمدش هم کوتاه‌تر "
+      "می‌شود."}},
     {MessageInformationType::EventHelpText,
      {"emoji/party-popper", "راهنمای رویداد",
-      "رویداد دنیایی جداست که در آن از اول شروع می‌کنی و با بقیه "
-      "رقابت "
-      "می‌کنی."}},
+      "رویداد دنیایی جداست که در آن از اول شروع می‌کنی و با بقیه رقابت می‌کنی."}},
     {MessageInformationType::EventDateIsWrong,
      {"emoji/calendar", "تاریخ درست نیست", "تاریخ و ساعت دستگاهت را درست کن و دوباره سر بزن."}},
     {MessageInformationType::SaveFailed,
@@ -177,10 +166,8 @@ const std::pair<MessageInformationType, Wording> Topics[] = {
       "حافظه دستگاه پر است. پیش از بستن بازی کمی جا باز کن تا پیشرفتت از دست نرود."}},
     {MessageInformationType::TermOfUseEvent,
      {"emoji/scroll", "قوانین رویداد",
-      "در رویداد از اول شروع می‌کنی و پول و طلای آن از بازی اصلی جداست. اسم، عکس و دارایی‌ات در جدول رویداد "
-      "به "
-      "بقیه "
-      "نشان داده می‌شود. قبول داری؟"}},
+      "در رویداد از اول شروع می‌کنی و پول و طلای آن از بازی اصلی جداست. اسم، عکس و دارایی‌ات در جدول رویداد به "
+      "بقیه نشان داده می‌شود. قبول داری؟"}},
 };
 
 Node Explanations() {

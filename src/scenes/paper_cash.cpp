@@ -9,9 +9,10 @@ void AddPaperCash(Shell& shell) {
     auto& dialog = node.Add<GamePlay::Dialog::PaperKorvel>();
     const Node count = Text(dialog.PaperKorvelCountValueTextMesh, Styles::Display).Named("Value").TextCentred();
     const Nodes body{
-        MessageText("اوراق بهادار جایی از ظرفیت پول نقدت نمی‌گیرد و جزو دارایی‌هایت حساب می‌شود. برای حمایت "
-                    "از "
-                    "خیریه‌ها هم به آن نیاز داری."),
+        MessageText(
+            "اوراق بهادار جایی از ظرفیت پول نقدت نمی‌گیرد و جزو دارایی‌هایت حساب می‌شود. برای حمایت "
+            "از "
+            "خیریه‌ها هم به آن نیاز داری."),
         OnCard(Row({
                    Tile("emoji/scroll"),
                    Label("اوراقی که داری", Styles::Title).Grow(),

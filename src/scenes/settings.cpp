@@ -115,16 +115,18 @@ Node RecoveryPanel(Setting& dialog) {
                            note(
                                "emoji/floppy-disk",
                                "پیشرفتت خودکار و روی همین دستگاه ذخیره می‌شود."),
-                           note("emoji/file-folder",
-                                "برای ادامه روی دستگاهی دیگر، بازی را ببند و پوشه داده‌هایش را به "
-                                "آن "
-                                "دستگاه "
-                                "ببر."),
-                           note("emoji/warning",
-                                "بعد از ریست، پیشرفتت فقط با نسخه‌ای که از این پوشه "
-                                "نگه "
-                                "داشته‌ای "
-                                "برمی‌گردد."),
+                           note(
+                               "emoji/file-folder",
+                               "برای ادامه روی دستگاهی دیگر، بازی را ببند و پوشه داده‌هایش را به "
+                               "آن "
+                               "دستگاه "
+                               "ببر."),
+                           note(
+                               "emoji/warning",
+                               "بعد از ریست، پیشرفتت فقط با نسخه‌ای که از این پوشه "
+                               "نگه "
+                               "داشته‌ای "
+                               "برمی‌گردد."),
                        })
                        .Gap(Metrics::Margin),
                    ReturnButton(dialog.AccountRecoveryReturnButtonObject),

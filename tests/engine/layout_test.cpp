@@ -91,6 +91,7 @@ TEST_F(Space, TextWrapsFromTheRightThenShrinksThenSaysThatItDoesNotFit) {
         {"one two three", 3, {"one two", "three"}, true},
         {"ججججج. ببببب", 2, {".ببببب", "ججججج"}, true},
         {" 12ببب", 1, {"12 ببب"}, true},
+        {"ببب   ااا", 1, {"ببب ااا"}, true},
         {"0123456789a", 1, {"0123456789a"}, true},
         {"0123456789ab", 1, {"0123456789ab"}, false},
         {"☃", 1, {"☃"}, false},

@@ -28,7 +28,7 @@ struct Events : OnlineTest {
 TEST_F(Events, OnlyARunningEventCanBeEnteredAndItsTermsAreShownOnce) {
     StartAsPlayer();
     OpenEvents(*this);
-    EXPECT_EQ(TextAt("EventsTab/Badge"), "3");
+    EXPECT_EQ(TextAt("EventsTab/Badge"), "1");
     EXPECT_FALSE(CanTap(ComingRound.Row + "/Launch"));
     EXPECT_TRUE(HasText("منتظر شروع"));
     EXPECT_FALSE(CanTap(EndedRound.Row + "/Launch"));
@@ -44,9 +44,28 @@ TEST_F(Events, OnlyARunningEventCanBeEnteredAndItsTermsAreShownOnce) {
     Tap(RunningRound.Row + "/Launch");
     Tap("Information/No");
     EXPECT_EQ(State().Message, "");
-    EXPECT_EQ(TextAt("EventsTab/Badge"), "2");
+    EXPECT_THROW(TextAt("EventsTab/Badge"), std::runtime_error);
+    EXPECT_THROW(TextAt("Status/Country/Badge"), std::runtime_error);
     Tap(RunningRound.Row + "/Launch");
     EXPECT_EQ(State().Message, "CountryLaunchConfirm");
+}
+
+TEST_F(Events, TheBadgeIsLitOnlyWhileAnUnreadEventRuns) {
+    StartAsPlayer();
+    EXPECT_EQ(TextAt("Status/Country/Badge"), "1");
+    Away(Game().FindPlayerEvent(ComingRound.Id)->RemainingToEndSecond() - 60);
+    EXPECT_EQ(TextAt("Status/Country/Badge"), "1");
+    Away(120);
+    EXPECT_THROW(TextAt("Status/Country/Badge"), std::runtime_error);
+}
+
+TEST_F(Events, DamagedMusicGivesWayToTheHomeCountrys) {
+    StartAsPlayer();
+    EnterEvent();
+    EXPECT_THAT(MusicAfterTheFades(), testing::ElementsAre(RunningRound.Id));
+    Platform::WriteFile(EventFilePath(EventFile::BackgroundMusic, RunningRound.Id), "torn");
+    ComeBack(1);
+    EXPECT_THAT(MusicAfterTheFades(), testing::ElementsAre("Iran"));
 }
 
 TEST_F(Events, ADisabledEventIsNotListedAndTheTestSwitchOpensTheOthers) {
@@ -54,7 +73,7 @@ TEST_F(Events, ADisabledEventIsNotListedAndTheTestSwitchOpensTheOthers) {
     Game().UpdatePlayerEvent(RunningRound.Id, {.isEnable = false});
     Main::Instance->IsTestEvent = true;
     OpenEvents(*this);
-    EXPECT_EQ(TextAt("EventsTab/Badge"), "2");
+    EXPECT_THROW(TextAt("EventsTab/Badge"), std::runtime_error);
     EXPECT_TRUE(CanTap("Events/Row_1/Launch"));
     EXPECT_TRUE(CanTap("Events/Row_2/Launch"));
     EXPECT_FALSE(CanTap("Events/Row_3/Help"));

@@ -6,6 +6,7 @@
 #include "platform/sqlite.h"
 #include "savestore/loading.h"
 #include "support/online_test.h"
+#include "support/task_steps.h"
 
 namespace Testing {
 namespace {
@@ -85,6 +86,20 @@ TEST_F(StartUp, ANewerBuildIsOfferedAndAForcedOneCannotBePassed) {
     Tap("Update/Update");
     EXPECT_THAT(Driver().Launched(), Contains(Contains("https://store.example/velmora")));
     EXPECT_TRUE(Driver().HasQuit());
+}
+
+TEST_F(StartUp, AnAccountantIsPaidForTheTimeSpentOnAMessage) {
+    StartAsPlayer();
+    GiveJob(Game().GetAllEmployees(CountryType::Iran).front(), true);
+    const std::int64_t cash = State().Cash;
+    const std::int64_t income = Game().IncomeTaskListViewItems.at(0)->Income;
+    const int period = State().Incomes.at(0).SecondsLeft;
+
+    Real.Game.SetVersion({.version = Main::Instance->BundleVersionCode + 1});
+    ASSERT_EQ(MessageAfterRestart(), "Update");
+    Away(3 * period);
+    Tap("Update/Continue");
+    EXPECT_EQ(State().Cash, cash + 3 * income);
 }
 
 TEST_F(StartUp, AClockSetBackStopsTheGameUntilItIsPutRight) {

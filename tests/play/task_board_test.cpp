@@ -280,6 +280,14 @@ TEST_F(TaskBoard, ABadgeCountsNewOperationsUntilTheirTabIsOpenedWithTheSoonestFi
     EXPECT_EQ(TextAt("Row_2/Title"), Fa::ToFaString(jobs_[3]->Name()));
 }
 
+TEST_F(TaskBoard, ANewOperationJoinsTheListThatIsAlreadyOpen) {
+    Tap("OperationsTab");
+    Game().InsertPlayerEmployee(jobs_[0]->Id);
+    Hub().AddTaskItem(TaskCategory::Operation);
+    Back();
+    EXPECT_TRUE(CanTap("Operations/Row_1/Finish"));
+}
+
 TEST_F(TaskBoard, MiniGamePlaysRunOutAndComeBackADayAfterTheLast) {
     Game().UpdatePlayer({.isPassportRequest = true, .passportRequestTime = Platform::UtcNow()});
     Board().RefreshOperationTasks();

@@ -55,6 +55,11 @@ TEST_F(Travel, ACountryIsUnlockedAtItsLevelForItsGold) {
     Tap("PayGold/Pay");
     EXPECT_EQ(State().Gold, 3);
     EXPECT_THAT(Offers(CountryType::Turkey), ElementsAre("Passport")) << "a row built while the dialog is open";
+
+    ComeBack(1);
+    EXPECT_EQ(State().Gold, 3);
+    Tap("Status/Country");
+    EXPECT_THAT(Offers(CountryType::Turkey), ElementsAre("Passport"));
 }
 
 TEST_F(Travel, OnePassportServesAllCountriesAndAsksForNoLevel) {

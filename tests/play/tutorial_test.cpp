@@ -278,6 +278,24 @@ TEST_F(TutorialAt, WithTheTutorialOffOnlyTheFullSafeIsExplained) {
     EXPECT_EQ(State().Dialog, "KorvelSafeCapacityIsFull");
 }
 
+TEST_F(TutorialAt, ARefusedCollectionIsExplainedAlsoBeforeItsStepsTurn) {
+    StartAt(TutorialViewType::NotEnoughCashForSelectEmployee);
+    Away(3600);
+    Drive::SetCash(State().Capacity);
+    Tap("Incomes/Row_1/Collect");
+    EXPECT_EQ(State().Tutorial, "");
+    EXPECT_EQ(State().Dialog, "KorvelSafeCapacityIsFull");
+}
+
+TEST_F(TutorialAt, ALookAtTheProfileDoesNotHoldTheHomeViewsStepsBack) {
+    StartAt(TutorialViewType::Achievement);
+    Tap("Status/Profile");
+    Tap("Profile/Close");
+    Away(3600);
+    Tap("Incomes/Row_1/Collect");
+    EXPECT_EQ(State().Tutorial, "Achievement");
+}
+
 TEST_F(TutorialAt, TheMiniGameIsShownToWhoeverHasMoreThanItsStake) {
     StartAt(TutorialViewType::NotEnoughCashForSelectEmployee);
     Drive::SetCash(State().Capacity / 2);

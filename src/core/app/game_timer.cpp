@@ -19,7 +19,7 @@ std::int64_t GameTimer::GameSecond() const {
 }
 
 void GameTimer::Frame() {
-    if (!Main::Instance->IsLoadAndInitData) return;
+    if (!Main::Instance->IsLoadAndInitData || HeldBy.IsAlive()) return;
     if (const std::int64_t seconds = GameSecond() - lastTaskProgressItemSecond_; seconds > 0) {
         // The seconds of a journey are dropped: the next facade reads them off the clock itself.
         lastTaskProgressItemSecond_ += seconds;

@@ -13,6 +13,9 @@ class GameTimer final : public BehaviourBase {
 public:
     static inline Handle<GameTimer> Instance;
 
+    // While this lives the seconds are saved up, and the tasks get them all once it has gone.
+    Handle<Engine::Component> HeldBy;
+
     void Init() override;
     void Frame() override;
     void Paused(bool isPaused) override;

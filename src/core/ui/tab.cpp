@@ -19,8 +19,7 @@ void Tab::ShowTabItemByIndex(int index) {
         item.HeaderTitleObject->SetMuted(isSelected ? std::nullopt : std::optional(DefaultTitleColor));
         if (item.HeaderDefaultBackgroundObject) item.HeaderDefaultBackgroundObject->SetActive(!isSelected);
         item.HeaderSelectedBackgroundObject->SetActive(isSelected);
-        item.ContentObject->SetVisible(isSelected);
-        item.ContentObject->SetActive(isSelected || KeepsContentRunning);
+        item.ContentObject->SetActive(isSelected);
     }
     OnChangeTabItem(index);
 }

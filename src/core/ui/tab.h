@@ -28,8 +28,6 @@ public:
     std::vector<TabItem> TabItems;
     int DefaultTabItemIndex = 0;
     Engine::Color DefaultTitleColor;
-    // Closed panels are only made invisible, so their scripts keep running.
-    bool KeepsContentRunning = false;
 
     int SelectedIndex() const { return selectedIndex_.value_or(DefaultTabItemIndex); }
     void ShowTabItemByIndex(int index);

@@ -105,13 +105,14 @@ void Tasks::AddTaskItem(TaskCategory category) {
     UnRead& unRead = category == TaskCategory::Income ? IncomesUnRead : OperationsUnRead;
     unRead.CountTextMesh->SetText(std::to_string(++unRead.Count));
     unRead.BadgeObject->SetActive(true);
+    if (category != TaskCategory::Operation) return;
+    // Its tab may be the open one, and its end is to be announced even if the player never looks there.
+    RefreshOperationTasks();
 
     // The tutorial leads the player to the first operation itself.
     const DataObject::Tutorial& tutorial = Game().Tutorial;
     const bool isGuided = tutorial.IsEnable && !tutorial.IsDisplayFirstEmployeeInOperationList;
-    if (category == TaskCategory::Operation && !isGuided) {
-        Views().ShowMessage(MessageViewType::AddNewOperation);
-    }
+    if (!isGuided) Views().ShowMessage(MessageViewType::AddNewOperation);
 }
 
 void Tasks::AskForGold(PayGoldMessageType type, TaskListViewRow& row, int goldCount, std::string_view text) {

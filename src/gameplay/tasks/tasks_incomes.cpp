@@ -19,6 +19,12 @@ void AnnounceIncome(const JobPtr& job) {
     GamePlayController::Instance->RefreshPlayerBasicInfo();
 }
 
+// Its step may wait behind others for a long time, and a refusal must never go unexplained.
+bool WillGuideExplainFullSafe() {
+    return !Game().IsInEvent() &&
+           GamePlayController::Instance->GetIsTutorialActiveForDisplay(TutorialViewType::AfterCashSafeCapacityIsFull);
+}
+
 }  // namespace
 
 InternalNotificationType Tasks::IncomeNotificationType(const DataObject::TaskListViewItem& item) {
@@ -50,7 +56,7 @@ void Tasks::CollectIncome(TaskListViewRow& row) {
         row.PlayCollectParticle();
         row.ProgressRun();
         AnnounceIncome(job);
-    } else if (Game().Tutorial.IsDisplayAfterCashSafeCapacityIsFull) {
+    } else if (!WillGuideExplainFullSafe()) {
         Views().ShowKorvelSafeCapacityIsFullDialog();
     }
     Game().RemoveNotification(IncomeNotificationType(item), item.Id);

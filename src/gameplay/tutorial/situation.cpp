@@ -33,8 +33,9 @@ std::int64_t CashAfterExchange(std::int64_t goldCount) {
 
 }  // namespace
 
+// Not by the logical place, which stays on the profile after its dialog has closed.
 bool IsAtHome() {
-    return Views().CurrentViewType() == ViewType::Home;
+    return Views().CurrentGamePlayViewType() == GamePlayViewType::Home;
 }
 
 bool IsSafeFull() {

@@ -281,7 +281,7 @@ public:
 
     // Null for an event that is not known.
     EventPtr FindPlayerEvent(const std::string& eventId) const;
-    // The enabled events whose terms the player has not seen.
+    // The running events whose terms the player has not seen.
     int GetUnreadEventCount() const;
     void InsertPlayerEvent(const Event& event);
     void UpdatePlayerEvent(const std::string& eventId, const EventUpdate& update);

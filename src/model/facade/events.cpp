@@ -14,7 +14,10 @@ EventPtr DataObjectController::FindPlayerEvent(const std::string& eventId) const
 }
 
 int DataObjectController::GetUnreadEventCount() const {
-    const auto isUnread = [](const EventPtr& event) { return event->IsEnable && !event->IsRead; };
+    // Only setting out for an event marks it as read, so one that cannot be entered would be counted for good.
+    const auto isUnread = [](const EventPtr& event) {
+        return event->IsEnable && !event->IsRead && event->IsStarted() && !event->IsEnded();
+    };
     return static_cast<int>(std::ranges::count_if(PlayerEvents, isUnread));
 }
 

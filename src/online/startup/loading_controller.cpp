@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "core/app/game_timer.h"
 #include "core/app/internet_checker.h"
 #include "core/app/main.h"
 #include "core/kit/file_helper.h"
@@ -19,6 +20,12 @@ namespace Korvel::Loading {
 void Creep(Engine::Panel& progressFill) {
     constexpr float shareOfRestPerFrame = 0.002f;
     progressFill.SetShare(progressFill.Share() + (1 - progressFill.Share()) * shareOfRestPerFrame);
+}
+
+void LoadingController::Init() {
+    Instance = this;
+    // Accountants work through the task board, so a period that ended here would never be paid.
+    GameTimer::Instance->HeldBy = this;
 }
 
 void LoadingController::FirstFrame() {

@@ -22,7 +22,7 @@ public:
     MessageDecisionType DecisionType = MessageDecisionType::LoadGamePlay;
     Handle<Engine::Panel> ProgressFillObject;
 
-    void Init() override { Instance = this; }
+    void Init() override;
 
 private:
     void FirstFrame() override;

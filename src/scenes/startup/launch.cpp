@@ -91,11 +91,12 @@ Node LaunchScene() {
             .Gap(32)
             .Pad({.Bottom = 60})
             .AlignY(Align::Centre),
-        MessageFrame(Node("LaunchError"), "emoji/cloud-with-lightning-and-rain", "پرواز انجام نشد",
-                     {MessageText("فایل‌های رویداد دریافت نشد.\nاینترنت و جای خالی دستگاهت را بررسی کن و دوباره "
-                                  "سر "
-                                  "بزن.")},
-                     {Button("Return", launch.ErrorReturnButtonObject, Looks::Blue, "بازگشت به ایران")})
+        MessageFrame(
+            Node("LaunchError"), "emoji/cloud-with-lightning-and-rain", "پرواز انجام نشد",
+            {MessageText(
+                "فایل‌های رویداد دریافت نشد.\nاینترنت و جای خالی دستگاهت را بررسی کن و دوباره "
+                "سر بزن.")},
+            {Button("Return", launch.ErrorReturnButtonObject, Looks::Blue, "بازگشت به ایران")})
             .Bind(launch.ErrorPanelObject),
     });
 }

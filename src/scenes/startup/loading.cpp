@@ -47,52 +47,56 @@ Node Stop(std::string picture, std::string_view title, std::string_view text, Re
 Node ResetQuestion() {
     const Node node;
     auto& message = node.Add<ResetAndExitConfirm>();
-    return MessageFrame(node, "emoji/warning", "",
-                        {
-                            Text(message.ValueTextMesh, Styles::Heading).Named("Title").TextCentred(),
-                            MessageText("همه پول، طلا و پیشرفتت برای همیشه پاک و بازی بسته می‌شود؛ دفعه بعد از "
-                                        "اول "
-                                        "شروع می‌کنی.\nمطمئنی؟"),
-                        },
-                        {Button("Yes", message.YesObject, Looks::Red, "بله، پاک کن"),
-                         Button("No", message.NoObject, Looks::Plain, "نه")});
+    return MessageFrame(
+        node, "emoji/warning", "",
+        {
+            Text(message.ValueTextMesh, Styles::Heading).Named("Title").TextCentred(),
+            MessageText(
+                "همه پول، طلا و پیشرفتت برای همیشه پاک و بازی بسته می‌شود؛ دفعه بعد از "
+                "اول شروع می‌کنی.\nمطمئنی؟"),
+        },
+        {Button("Yes", message.YesObject, Looks::Red, "بله، پاک کن"),
+         Button("No", message.NoObject, Looks::Plain, "نه")});
 }
 
 Node NewVersion() {
     const Node node;
     auto& message = node.Add<Update>();
-    return MessageFrame(node, "emoji/rocket", "نسخه تازه رسید",
-                        {
-                            MessageText("بازی را به روز کن تا از تازه‌ها جا نمانی.\nپیشرفتت سر "
-                                        "جایش "
-                                        "می‌ماند."),
-                            Label("برای ادامه بازی باید نسخه تازه را نصب کنی", Styles::Warning)
-                                .Named("Forced")
-                                .TextCentred()
-                                .Bind(message.ForcedNoteObject),
-                        },
-                        {Button("Update", message.UpdateObject, Looks::Green, "به‌روزرسانی"),
-                         Button("Continue", message.ContinueObject, Looks::Plain, "ادامه بازی")});
+    return MessageFrame(
+        node, "emoji/rocket", "نسخه تازه رسید",
+        {
+            MessageText(
+                "بازی را به‌روز کن تا از تازه‌ها جا نمانی.\nپیشرفتت سر جایش می‌ماند."),
+            Label("برای ادامه بازی باید نسخه تازه را نصب کنی", Styles::Warning)
+                .Named("Forced")
+                .TextCentred()
+                .Bind(message.ForcedNoteObject),
+        },
+        {Button("Update", message.UpdateObject, Looks::Green, "به‌روزرسانی"),
+         Button("Continue", message.ContinueObject, Looks::Plain, "ادامه بازی")});
 }
 
 Node Messages(ViewController& views) {
     using Type = LoadingMessageViewType;
     const std::pair<Type, Node> messages[] = {
-        {Type::GameDateWrong, Stop("emoji/alarm-clock", "ساعت دستگاه عقب رفته",
-                                   "تاریخ و ساعت دستگاهت از آخرین باری که بازی کردی عقب‌تر است.\nدرستش کن و بازی "
-                                   "را "
-                                   "دوباره باز کن.",
-                                   Reset::Offered)},
-        {Type::LoadFailed, Stop("emoji/floppy-disk", "بازی باز نشد",
-                                "بازی ذخیره شده‌ات خوانده نشد.\nخارج شو و دوباره امتحان کن؛ اگر باز هم نشد، از "
-                                "اول "
-                                "شروع کن.",
-                                Reset::Offered)},
-        {Type::SaveFailed, Stop("emoji/floppy-disk", "بازی ذخیره نمی‌شود",
-                                "حافظه دستگاه پر است یا بازی اجازه نوشتن در پوشه‌اش را ندارد.\nدرستش کن و بازی "
-                                "را "
-                                "دوباره باز کن.",
-                                Reset::Useless)},
+        {Type::GameDateWrong,
+         Stop(
+             "emoji/alarm-clock", "ساعت دستگاه عقب رفته",
+             "تاریخ و ساعت دستگاهت از آخرین باری که بازی کردی عقب‌تر است.\nدرستش کن و بازی "
+             "را دوباره باز کن.",
+             Reset::Offered)},
+        {Type::LoadFailed,
+         Stop(
+             "emoji/floppy-disk", "بازی باز نشد",
+             "بازی ذخیره‌شده‌ات خوانده نشد.\nخارج شو و دوباره امتحان کن؛ اگر باز هم نشد، از "
+             "اول شروع کن.",
+             Reset::Offered)},
+        {Type::SaveFailed,
+         Stop(
+             "emoji/floppy-disk", "بازی ذخیره نمی‌شود",
+             "حافظه دستگاه پر است یا بازی اجازه نوشتن در پوشه‌اش را ندارد.\nدرستش کن و بازی "
+             "را دوباره باز کن.",
+             Reset::Useless)},
         {Type::ResetAndExitConfirm, ResetQuestion()},
         {Type::Update, NewVersion()},
     };
