@@ -25,6 +25,10 @@ constexpr auto FrameLength = std::chrono::nanoseconds(std::chrono::seconds(1)) /
 constexpr std::chrono::seconds LongestDelay{3};
 // How late a notification may be while the game is minimised.
 constexpr std::chrono::seconds HiddenWait{1};
+// Waking up costs more than an idle frame does. So a game that is left alone, with nothing moving, runs its frames in
+// batches. They end on the whole seconds, when the timers change.
+constexpr std::chrono::seconds RestAfter{5};
+constexpr int RestingBatch = Engine::FramesPerSecond / 10;
 constexpr int LargestWindowSide = 8192;
 
 class Desktop {
@@ -38,9 +42,12 @@ public:
     void Run() {
         nextFrame_ = Steady::now();
         while (!runner_.HasQuit()) {
-            const auto wait = isHidden_ ? HiddenWait : nextFrame_ - Steady::now();
+            const bool isResting = IsResting();
+            const auto wait = isHidden_ ? HiddenWait : (isResting ? EndOfBatch() : nextFrame_) - Steady::now();
             auto events = window_.WaitForEvents(std::chrono::ceil<std::chrono::milliseconds>(wait));
             ReadClock();
+            // What has woken the game came after the frames that it put off.
+            if (isResting) RunDueFrames();
             for (Window::Event& event : events) std::visit([this](auto& what) { Handle(std::move(what)); }, event);
             if (isHidden_) {
                 runner_.Notifications().ShowDue(clock_.UtcNow());
@@ -51,6 +58,12 @@ public:
     }
 
 private:
+    bool IsResting() { return !isHidden_ && !hasDrawn_ && nextFrame_ > awakeUntil_ && !runner_.Http().IsBusy(); }
+
+    Steady::time_point EndOfBatch() {
+        return nextFrame_ + FrameLength * (RestingBatch - 1 - runner_.Stage().FrameCount() % RestingBatch);
+    }
+
     // The game's clock moves only here. So a sleep, which shows only afterwards, still begins at its true time.
     void ReadClock() {
         const Platform::DateTime now = systemClock_.UtcNow();
@@ -67,7 +80,10 @@ private:
         nextFrame_ = Steady::now();
     }
 
-    void Handle(Platform::InputEvent event) { runner_.Stage().PushInput(std::move(event)); }
+    void Handle(Platform::InputEvent event) {
+        awakeUntil_ = Steady::now() + RestAfter;
+        runner_.Stage().PushInput(std::move(event));
+    }
 
     void Handle(Window::Change change) {
         switch (change) {
@@ -87,7 +103,8 @@ private:
         if (now < nextFrame_) return;
         for (; nextFrame_ <= now; nextFrame_ += FrameLength) runner_.Step();
         if (runner_.HasQuit()) return;
-        if (runner_.Stage().NeedsDraw()) {
+        hasDrawn_ = runner_.Stage().NeedsDraw();
+        if (hasDrawn_) {
             runner_.Stage().Draw(window_.Canvas());
             window_.Present();
         }
@@ -100,6 +117,8 @@ private:
     Runner runner_;
     Window window_;
     Steady::time_point nextFrame_;
+    Steady::time_point awakeUntil_;
+    bool hasDrawn_ = true;
     bool isHidden_ = false;
 };
 

@@ -104,8 +104,10 @@ bool Main::LoadAndInitData() {
                                                                               *KorvelEventController, GameServices());
     hasGame_ = DataObjectController->Init();
     isTravelling_ = false;
-    if (hasGame_) IsLoadAndInitData = true;
-    return hasGame_;
+    if (!hasGame_) return false;
+    IsLoadAndInitData = true;
+    Platform::Guarded([this] { DataObjectController->PrepareQuizzes(); });
+    return true;
 }
 
 void Main::LaunchCountry() {

@@ -295,6 +295,8 @@ public:
 
     // ---- Quizzes (quiz_questions.cpp)
 
+    // Reads the packaged questions, which takes too long for a tap, ahead of the first quiz.
+    void PrepareQuizzes();
     // A fresh random draw of the education's questions.
     std::vector<QuizQuestionPtr> GetEducationQuizQuestions(const Education& education);
 

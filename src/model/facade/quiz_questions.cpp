@@ -40,13 +40,17 @@ EducationQuiz ReadPackagedQuiz() {
 
 }  // namespace
 
+void DataObjectController::PrepareQuizzes() {
+    if (!World() && !packagedQuiz_) packagedQuiz_ = ReadPackagedQuiz();
+}
+
 std::vector<QuizQuestionPtr> DataObjectController::GetEducationQuizQuestions(const Education& education) {
     std::vector<QuizQuestionPtr> questions;
     if (World()) {
         questions = World()->GetEducationQuizQuestions(education.EventEducationQuestionCategoryId,
                                                        education.EventEducationQuestionLevelId);
     } else {
-        if (!packagedQuiz_) packagedQuiz_ = ReadPackagedQuiz();
+        PrepareQuizzes();
         questions = Where(packagedQuiz_->Questions, [&](const QuizQuestionPtr& question) {
             return question->Category == education.QuestionCategory && question->Level == education.QuestionLevel;
         });

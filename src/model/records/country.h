@@ -1,6 +1,8 @@
 // Countries, with the player's standing in each, and their cities.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -71,7 +73,7 @@ struct Country : DataObjectBase {
 
     // The title, length and progress of the visa operation.
     std::string OperationTitle() const {
-        return std::string(Resources::FarsiText::Visaye) + " " + Resources::FarsiText::Keshvar + " " + Name();
+        return fmt::format("{} {} {}", Resources::FarsiText::Visaye, Resources::FarsiText::Keshvar, Name());
     }
     int VisaOperationPeriod() const { return Periods::Scale(VisaMonthCount, VisaOperationFactor); }
     int VisaOperationSecond() const { return Periods::ToSeconds(VisaOperationPeriod()); }

@@ -13,10 +13,6 @@
 namespace Korvel::SQLite {
 namespace {
 
-// Thirty accountants may collect in one frame. With a write-ahead log each of their writes survives the game being
-// killed, yet none waits for the disk. A power cut can lose the last of them but cannot damage the file.
-constexpr char SetUp[] = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL";
-
 // The name comes from the server, and its event may be newer than this build of the game.
 bool IsPackagedPicture(const std::string& name) {
     return name.starts_with("emoji/") && name.find('.') == std::string::npos &&
@@ -26,7 +22,7 @@ bool IsPackagedPicture(const std::string& name) {
 }  // namespace
 
 EventSQLiteController::EventSQLiteController(const std::string& eventId, CountryPtr eventCountry)
-    : SQLiteControllerBase(EventFilePath(EventFile::Data, eventId), SetUp), eventCountry_(std::move(eventCountry)) {}
+    : SQLiteControllerBase(EventFilePath(EventFile::Data, eventId)), eventCountry_(std::move(eventCountry)) {}
 
 const WorldContext& EventSQLiteController::Context() const {
     if (context_) return *context_;

@@ -27,7 +27,10 @@ void SQLiteControllerBase::Update(std::string_view table, const Columns& changes
 Platform::Database& SQLiteControllerBase::Connection() const {
     if (!connection_) {
         Platform::Database database(path_);
-        database.ExecuteScript(setUp_);
+        // Writes come in the middle of frames, thirty at once from the accountants. With a write-ahead log each
+        // survives the game being killed, yet none waits for the disk. A power cut can lose the last of them but
+        // cannot damage the file.
+        database.ExecuteScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
         connection_ = std::move(database);
     }
     return *connection_;

@@ -102,9 +102,7 @@ public:
     const std::filesystem::path& DBAddress() const { return path_; }
 
 protected:
-    // The set-up is SQL that runs when the file is opened.
-    explicit SQLiteControllerBase(std::filesystem::path path, const char* setUp = "")
-        : path_(std::move(path)), setUp_(setUp) {}
+    explicit SQLiteControllerBase(std::filesystem::path path) : path_(std::move(path)) {}
     ~SQLiteControllerBase() = default;
 
     // Runs the query with the filter as its WHERE clause, and makes a record of each row.
@@ -128,7 +126,6 @@ protected:
 
 private:
     std::filesystem::path path_;
-    const char* setUp_;
     mutable std::optional<Platform::Database> connection_;
 };
 
