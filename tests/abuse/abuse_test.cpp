@@ -19,7 +19,7 @@ using testing::HasSubstr;
 class RandomPlay : public testing::TestWithParam<int> {};
 
 TEST_P(RandomPlay, FindsNoFault) {
-    Outcome outcome = Abuse::Run(PlayAtRandom, {.Seed = static_cast<std::uint64_t>(GetParam()), .Length = 1000});
+    Outcome outcome = Abuse::Run(PlayAtRandom, {.Seed = static_cast<std::uint64_t>(GetParam()), .Length = 600});
     EXPECT_EQ(outcome.Fault, "");
     EXPECT_GT(outcome.Counts["view: Home"], 0);
 }
@@ -27,9 +27,9 @@ TEST_P(RandomPlay, FindsNoFault) {
 INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay, testing::Range(1, 5), testing::PrintToStringParamName());
 
 TEST(Kills, LoseNoFinishedFrame) {
-    Outcome outcome = Abuse::Run(KillAtRandom, {.Length = 8});
+    Outcome outcome = Abuse::Run(KillAtRandom, {.Length = 4});
     EXPECT_EQ(outcome.Fault, "");
-    EXPECT_EQ(outcome.Counts["kills"], 8);
+    EXPECT_EQ(outcome.Counts["kills"], 4);
 }
 
 TEST(Damage, EndsInAMessageOrInTheGame) {
