@@ -29,7 +29,7 @@ class Tracked {
 public:
     Tracked() : life_(std::make_shared<Detail::Life>(Detail::Life{this})) {}
     Tracked(const Tracked&) : Tracked() {}
-    Tracked& operator=(const Tracked&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
+    Tracked& operator=(const Tracked&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment): a no-op
     virtual ~Tracked() { *life_ = {nullptr, true}; }
 
     // True from the moment of being told to die: its subscriptions have ended, though it can still be read.
@@ -48,13 +48,13 @@ template <class T>
 class Handle {
 public:
     Handle() = default;
-    Handle(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
+    Handle(std::nullptr_t) {}
     template <std::derived_from<T> U>
-    Handle(U* target) : life_(target ? target->Life() : nullptr) {}  // NOLINT(google-explicit-constructor)
+    Handle(U* target) : life_(target ? target->Life() : nullptr) {}
     template <std::derived_from<T> U>
-    Handle(U& target) : life_(target.Life()) {}  // NOLINT(google-explicit-constructor)
+    Handle(U& target) : life_(target.Life()) {}
     template <std::derived_from<T> U>
-    Handle(const Handle<U>& other) : Handle(other.Get()) {}  // NOLINT(google-explicit-constructor)
+    Handle(const Handle<U>& other) : Handle(other.Get()) {}
 
     Handle(const Handle& other) : life_(other.life_) {
         if (Detail::copiedHandles) Detail::copiedHandles->push_back(&life_);

@@ -18,7 +18,7 @@ class SignalBase {
 public:
     SignalBase() = default;
     SignalBase(const SignalBase&) {}
-    SignalBase& operator=(const SignalBase&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
+    SignalBase& operator=(const SignalBase&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment): a no-op
     ~SignalBase() = default;
 
     // Ends the owner's latest subscription.

@@ -34,8 +34,10 @@ Stage::Stage(Platform::FontMetrics& fonts, Vec2 screenPixels) : fonts_(fonts) {
 }
 
 Stage::~Stage() {
-    for (const auto& sceneRoot : root_.Children()) sceneRoot->Destroy();
-    FreeDoomed();
+    Platform::Guarded([this] {
+        for (const auto& sceneRoot : root_.Children()) sceneRoot->Destroy();
+        FreeDoomed();
+    });
     current = nullptr;
 }
 
@@ -73,7 +75,7 @@ void Stage::Step() {
     input_.BeginFrame(camera_);
     RunFirstFrames();
     // By index, since callbacks create components.
-    for (std::size_t i = 0; i < framed_.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < framed_.size(); ++i) {
         Component* component = framed_[i].Get();
         if (component && component->isEnabled_ && component->hadFirstFrame_) {
             Platform::Guarded([component] { component->Frame(); });
@@ -94,7 +96,8 @@ void Stage::Enlist(Component& component) {
 }
 
 void Stage::RunFirstFrames() {
-    for (std::size_t i = 0; i < starting_.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    // By index, since callbacks create components.
+    for (std::size_t i = 0; i < starting_.size(); ++i) {
         Component* component = starting_[i].Get();
         if (!component || !component->isEnabled_) continue;
         component->hadFirstFrame_ = true;

@@ -12,10 +12,10 @@ namespace {
 class ColorMix {
 public:
     void Add(Color color, float weight) {
-        const float share = weight * color.a;
-        red_ += share * color.r;
-        green_ += share * color.g;
-        blue_ += share * color.b;
+        const float share = weight * static_cast<float>(color.a);
+        red_ += share * static_cast<float>(color.r);
+        green_ += share * static_cast<float>(color.g);
+        blue_ += share * static_cast<float>(color.b);
         opacity_ += share;
         weight_ += weight;
     }

@@ -51,7 +51,7 @@ DateTime DateTime::AddTicks(std::int64_t ticks) const {
 DateTime DateTime::AddSeconds(double seconds) const {
     if (std::isnan(seconds)) return *this;
     // Whole seconds are converted apart from the fraction: a double cannot hold today's date to the tick.
-    constexpr double limit = MaxTicks / TicksPerSecond + 1;
+    constexpr double limit = static_cast<double>(MaxTicks) / TicksPerSecond + 1;
     double whole = 0;
     const double fraction = std::modf(std::clamp(seconds, -limit, limit), &whole);
     return AddTicks(static_cast<std::int64_t>(whole) * TicksPerSecond + std::llround(fraction * TicksPerSecond));

@@ -70,7 +70,8 @@ public:
             const FT_UInt index = FT_Get_Char_Index(face_, code);
             if (FT_Load_Glyph(face_, index, FT_LOAD_NO_SCALE) != 0) return glyph;
             const FT_Glyph_Metrics& box = face_->glyph->metrics;
-            const auto share = [this](FT_Pos units) { return static_cast<float>(units) / face_->units_per_EM; };
+            const float em = face_->units_per_EM;
+            const auto share = [em](FT_Pos units) { return static_cast<float>(units) / em; };
             glyph = {index,
                      share(box.horiAdvance),
                      true,

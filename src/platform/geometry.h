@@ -49,7 +49,7 @@ struct Corners {
     float bottom = 0;
 
     constexpr Corners() = default;
-    constexpr Corners(float all) : top(all), bottom(all) {}  // NOLINT(google-explicit-constructor)
+    constexpr Corners(float all) : top(all), bottom(all) {}
     constexpr Corners(float topRadius, float bottomRadius) : top(topRadius), bottom(bottomRadius) {}
     bool operator==(const Corners&) const = default;
 };

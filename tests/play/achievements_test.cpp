@@ -19,9 +19,9 @@ protected:
         return "Achievements/Row_" + std::to_string(place + 1);
     }
     static int LitStars(const std::string& row) {
-        return static_cast<int>(std::ranges::count_if(
-            std::array{"/Star_1", "/Star_2", "/Star_3"},
-            [&](const char* star) { return Engine::Stage::Current().Root().Find(row + star)->IsActiveSelf(); }));
+        return static_cast<int>(
+            std::ranges::count_if(std::array{"/Star_1", "/Star_2", "/Star_3"},
+                                  [&](const char* star) { return ObjectAt(row + star).IsActiveSelf(); }));
     }
     static bool IsAnnounced() {
         return std::ranges::any_of(Game().InternalNotifications, [](const InternalNotificationPtr& entry) {

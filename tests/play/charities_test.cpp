@@ -27,8 +27,7 @@ struct Charities : GameTest {
         Tap("Charities/Row_1");
         std::vector<std::string> unmet;
         for (const std::string tab : {"Cost", "Accountant", "Education"}) {
-            if (Engine::Stage::Current().Root().Find("Dialogs/GoodGrade/Detail/" + tab + "Tab/Unmet")->IsShown())
-                unmet.push_back(tab);
+            if (ObjectAt("Dialogs/GoodGrade/Detail/" + tab + "Tab/Unmet").IsShown()) unmet.push_back(tab);
         }
         EXPECT_EQ(CanTap("Detail/Support"), unmet.empty());
         return unmet;

@@ -20,8 +20,7 @@ struct Events : OnlineTest {
     void Refill() { Tap("Adventure/EventsTab"); }
 
     std::string Thumbnail(const Round& round) {
-        Engine::Object* picture = Engine::Stage::Current().Root().Find("Dialogs/Adventure/" + round.Row + "/Thumbnail");
-        return picture->Get<Engine::Sprite>()->Picture();
+        return ObjectAt("Dialogs/Adventure/" + round.Row + "/Thumbnail").Get<Engine::Sprite>()->Picture();
     }
 };
 

@@ -27,7 +27,7 @@ protected:
 
     std::vector<DataObject::DataListViewItem> Models() {
         std::vector<DataObject::DataListViewItem> models;
-        Driver().Runner().Stage().Root().Find("RichestPlayers")->ForEach([&](Engine::Object& object) {
+        ObjectAt("RichestPlayers").ForEach([&](Engine::Object& object) {
             const auto* row = object.Get<GamePlay::DataListViewItem>();
             if (row && object.IsShown()) models.push_back(row->ListRowDataObject);
         });
@@ -182,7 +182,7 @@ TEST_F(Leaderboard, NoNameOrScoreBreaksARow) {
     Answer(reply);
     OpenMenuEntry("RichestPlayer");
     EXPECT_THAT(LayoutFaults(), IsEmpty());
-    Engine::Object& list = *Driver().Runner().Stage().Root().Find("RichestPlayers/MyRank/List");
+    Engine::Object& list = ObjectAt("RichestPlayers/MyRank/List");
     for (int row = 2; row <= 6; ++row)
         EXPECT_EQ(list.Find(fmt::format("Row_{}", row))->Size().y, list.Find("Row_1")->Size().y);
 }

@@ -30,8 +30,8 @@ protected:
     void ExpectResult(bool isWin) {
         ASSERT_TRUE(WaitUntil([this] { return CanTap("Return"); }));
         EXPECT_TRUE(HasText(isWin ? "زمان عملیاتت نصف شد" : "شما بازنده شدید"));
-        EXPECT_EQ(TimesPlayed(*this, "MiniGameWinning"), isWin ? 1 : 0);
-        EXPECT_EQ(TimesPlayed(*this, "MiniGameLosing"), isWin ? 0 : 1);
+        EXPECT_EQ(TimesPlayed("MiniGameWinning"), isWin ? 1 : 0);
+        EXPECT_EQ(TimesPlayed("MiniGameLosing"), isWin ? 0 : 1);
         Driver().Audio().ForgetPlayed();
     }
 };
@@ -67,9 +67,7 @@ TEST_F(MiniGamesTest, TheDieShowsItsNumberAndTheBetDecides) {
         PlayNumber(*this, 3);
         EXPECT_FALSE(CanTap("Bet/Next"));
         ExpectResult(game > 0);
-        EXPECT_EQ(
-            Engine::Stage::Current().Root().Find("Dialogs/MiniGame/Dice/Die/Face")->Get<Engine::Sprite>()->Picture(),
-            "art/die-3");
+        EXPECT_EQ(ObjectAt("Dialogs/MiniGame/Dice/Die/Face").Get<Engine::Sprite>()->Picture(), "art/die-3");
         Tap("Return");
         EXPECT_NEAR(Length(), length >> game, 1);
     }
@@ -83,11 +81,11 @@ TEST_F(MiniGamesTest, TheRevolverFiresTheChamberThatItStopsOn) {
         OpenMiniGame(*this, MiniGameType::RussianRoulette);
         PlayNumber(*this, chamber);
         Wait(4.2);
-        EXPECT_EQ(TimesPlayed(*this, "GunFire"), 1);
+        EXPECT_EQ(TimesPlayed("GunFire"), 1);
         ExpectResult(chamber == 5);
         EXPECT_EQ(StoredFactor(), chamber == 5 ? 0.5f : 1);
 
-        Engine::Object& gun = *Engine::Stage::Current().Root().Find("Dialogs/MiniGame/RussianRoulette/Gun");
+        Engine::Object& gun = ObjectAt("Dialogs/MiniGame/RussianRoulette/Gun");
         Engine::Object& fired = *gun.Find("Chamber_" + std::to_string(chamber));
         EXPECT_NEAR(fired.Place().Centre.x, fired.Parent()->Place().Centre.x, 1);
         EXPECT_LT(fired.Place().Centre.y, fired.Parent()->Place().Centre.y);
@@ -142,7 +140,7 @@ TEST_F(MiniGamesTest, OnlyOneCardTurnsInATurnAndAnAbandonedBoardIsDealtAfresh) {
     Driver().Tap(MemoryCards(*this, true).at(0));
     Driver().Tap(other);
     PlayMemoryTurns(*this, 5, true);
-    EXPECT_EQ(TimesPlayed(*this, "MiniGameCross"), 0);
+    EXPECT_EQ(TimesPlayed("MiniGameCross"), 0);
     ExpectResult(true);
 }
 

@@ -67,8 +67,8 @@ TEST_F(PrizeWheelTest, TheSameSliceTwiceIsAWholeSpinWithSixteenTicksATurn) {
     Tap("Result");
     Driver().Audio().ForgetPlayed();
     SpinTo(*this, "PayGold", Prize::Gold);
-    EXPECT_EQ(TimesPlayed(*this, "DailyChanceSpin"), 5 * 16);
-    EXPECT_EQ(TimesPlayed(*this, "DailyChanceSpinWin"), 1);
+    EXPECT_EQ(TimesPlayed("DailyChanceSpin"), 5 * 16);
+    EXPECT_EQ(TimesPlayed("DailyChanceSpinWin"), 1);
 }
 
 TEST_F(PrizeWheelTest, OneSpinADayIsFreeAndOthersNeedGold) {

@@ -18,9 +18,7 @@ protected:
         OpenMenuEntry("Setting");
     }
 
-    bool LooksOff(const std::string& name) {
-        return Engine::Stage::Current().Root().Find("Dialogs/Setting/Main/" + name + "/Off")->IsShown();
-    }
+    bool LooksOff(const std::string& name) { return ObjectAt("Dialogs/Setting/Main/" + name + "/Off").IsShown(); }
 };
 
 TEST_F(SettingsPlay, SoundAndMusicStayOffAfterARestart) {
@@ -80,7 +78,7 @@ TEST_F(SettingsPlay, OpensThePagesThatHaveAnAddress) {
         Tap(button);
         EXPECT_THAT(Driver().Launched(), Contains(Contains(address)));
     }
-    EXPECT_FALSE(Engine::Stage::Current().Root().Find("Dialogs/Setting/Main/AppStore")->IsShown());
+    EXPECT_FALSE(ObjectAt("Dialogs/Setting/Main/AppStore").IsShown());
 }
 
 TEST_F(SettingsPlay, HasNoLinksSectionWithoutAnAddress) {

@@ -24,10 +24,6 @@ protected:
     static bool IsQueued(Notice type) {
         return std::ranges::count(Game().InternalNotifications, type, &DataObject::InternalNotification::Type) > 0;
     }
-    bool WasHeard(const std::string& clip) {
-        return std::ranges::any_of(Driver().Audio().Played(),
-                                   [&](const auto& sound) { return sound.Clip.stem() == clip; });
-    }
     static DataObject::IncomeTaskListViewItem& Income() { return *Game().IncomeTaskListViewItems.at(0); }
     static DataObject::OperationTaskListViewItem& Operation() { return *Game().OperationTaskListViewItems.at(0); }
 
@@ -50,7 +46,7 @@ TEST_F(TaskBoard, AnIncomeIsAnnouncedAndCollectedOnceHoweverLongItWaited) {
 
     Tap("Row_1/Collect");
     EXPECT_EQ(State().Cash, jobs_[0]->RawIncome);
-    EXPECT_TRUE(WasHeard("CalculateIncome"));
+    EXPECT_GT(TimesPlayed("CalculateIncome"), 0);
     EXPECT_FALSE(CanTap("Row_1/Collect"));
     EXPECT_FALSE(IsQueued(Notice::EmployeeIncome));
     EXPECT_NEAR(State().Incomes[0].SecondsLeft, jobs_[0]->IncomeSecond(), 1);

@@ -1,5 +1,4 @@
-// A small scene for testing what runs the game: a field, a few buttons and a list. It notes what happens to it in the
-// preferences.
+// A small scene for the runner's tests: a field, buttons and a list, which note their events in the preferences.
 #pragma once
 
 #include <functional>

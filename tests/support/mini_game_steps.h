@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/stage.h"
 #include "gameplay/game_play_controller.h"
 #include "platform/environment.h"
 #include "platform/random.h"
@@ -20,11 +19,6 @@ namespace Testing {
 inline void RigDraw(int choice, int count) {
     Platform::Random& random = *Platform::Env().Random;
     while (Platform::Random(random).Next(0, count) != choice) random.Next(0, count);
-}
-
-template <class Script>
-Script& SceneScript() {
-    return *Engine::Stage::Current().Root().GetInChildren<Script>();
 }
 
 // The first slice of that kind.
@@ -102,12 +96,6 @@ inline void PlayMemoryTurns(GameTest& test, int turns, bool isRight, double thin
         test.Tap(card);
     }
     test.Wait(1);
-}
-
-// How often that effect has been started.
-inline int TimesPlayed(GameTest& test, const std::string& effect) {
-    return static_cast<int>(std::ranges::count(test.Driver().Audio().Played(), effect,
-                                               [](const auto& sound) { return sound.Clip.stem().string(); }));
 }
 
 }  // namespace Testing

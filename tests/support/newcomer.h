@@ -26,7 +26,6 @@ public:
     static Korvel::GamePlay::Tutorial::TutorialController& Guide() {
         return *Korvel::GamePlay::GamePlayController::Instance->TutorialControllerObject;
     }
-    static Engine::Object& ObjectAt(std::string_view path) { return *Engine::Stage::Current().Root().Find(path); }
 
     // Returns whether the goal was reached.
     [[nodiscard]] bool PlayUntil(const std::function<bool()>& isDone, int mostMoves = 600) {

@@ -19,9 +19,25 @@
 #include "driver/driver.h"
 #include "driver/game_state.h"
 #include "driver/screen.h"
+#include "engine/stage.h"
 #include "platform/files.h"
 
 namespace Testing {
+
+// The object at this path, shown or not.
+inline Engine::Object& ObjectAt(std::string_view path) {
+    Engine::Object* object = Engine::Stage::Current().Root().Find(path);
+    if (!object) throw std::runtime_error("there is no object at " + std::string(path));
+    return *object;
+}
+
+// The scene's first script of this class.
+template <class Script>
+Script& SceneScript() {
+    Script* script = Engine::Stage::Current().Root().GetInChildren<Script>();
+    if (!script) throw std::runtime_error("the scene has no such script");
+    return *script;
+}
 
 // The game starts, in a data folder of its own, when it is first needed; set `Options` before that. A step that cannot
 // be done throws, which ends the test. A caught failure that the test does not take fails it.
@@ -139,6 +155,12 @@ public:
             if (Korvel::Drive::PathEndsWith(text->Path, path)) return text->Text;
         }
         throw std::runtime_error("no text is shown at " + std::string(path));
+    }
+
+    // How often that sound effect has been started.
+    auto TimesPlayed(std::string_view effect) {
+        return std::ranges::count_if(Driver().Audio().Played(),
+                                     [&](const auto& sound) { return sound.Clip.stem() == effect; });
     }
 
     // The paths of texts that do not fit and of objects whose children have no room.

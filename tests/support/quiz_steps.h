@@ -4,7 +4,6 @@
 #include <any>
 #include <stdexcept>
 
-#include "gameplay/dialog/dialog_controller.h"
 #include "screens/education/education_detail.h"
 #include "support/offer_steps.h"
 
@@ -39,9 +38,7 @@ inline void AwaitFirstQuestion(GameTest& game) {
 }
 
 inline Korvel::GamePlay::Dialog::Education::QuizQuestions& Quiz() {
-    return *Korvel::GamePlay::Views()
-                .DialogControllerObject->GetObject()
-                .GetInChildren<Korvel::GamePlay::Dialog::Education::QuizQuestions>();
+    return SceneScript<Korvel::GamePlay::Dialog::Education::QuizQuestions>();
 }
 
 inline void ChooseAnswer(GameTest& game, bool isRight) {

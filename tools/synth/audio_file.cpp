@@ -29,7 +29,7 @@ std::string Chunk(const std::string& name, const std::string& content) {
 void WriteWav(const std::filesystem::path& path, const Samples& sound) {
     constexpr int pcm = 1;
     constexpr int channels = 1;
-    constexpr int sampleBytes = 2;
+    constexpr std::size_t sampleBytes = 2;
     const std::string format = LittleEndian(pcm, 2) + LittleEndian(channels, 2) + LittleEndian(SampleRate, 4) +
                                LittleEndian(SampleRate * sampleBytes, 4) + LittleEndian(sampleBytes, 2) +
                                LittleEndian(8 * sampleBytes, 2);

@@ -182,8 +182,8 @@ private:
     }
 
     void Play(const Player& player, const Words& steps) {
-        const std::size_t first = (player.FirstBar - 1) * barSteps_;
-        if (loopBars_ > 0 && first + steps.size() > static_cast<std::size_t>(loopBars_ * barSteps_)) {
+        const std::size_t first = static_cast<std::size_t>(player.FirstBar - 1) * barSteps_;
+        if (loopBars_ > 0 && first + steps.size() > static_cast<std::size_t>(loopBars_) * barSteps_) {
             Fail("the line is longer than the loop of {} bars", loopBars_);
         }
         for (std::size_t i = 0; i < steps.size(); ++i) {

@@ -1,8 +1,8 @@
 // Small helpers for files and their names.
 #include "core/kit/file_helper.h"
 
+#include <algorithm>
 #include <iterator>
-#include <ranges>
 
 #include "core/kit/convertor.h"
 #include "platform/environment.h"
@@ -30,8 +30,10 @@ void SaveStreamingAssetsFile(std::string_view fileName, const std::filesystem::p
 
 std::vector<std::uint8_t> ConvertStringToBinary(std::string_view text) {
     std::vector<std::uint8_t> bytes;
-    for (const auto part : std::views::split(text, ',')) {
-        bytes.push_back(static_cast<std::uint8_t>(Convertor::ToInt({part.begin(), part.end()})));
+    for (std::size_t start = 0; !text.empty() && start <= text.size();) {
+        const std::size_t end = std::min(text.find(',', start), text.size());
+        bytes.push_back(static_cast<std::uint8_t>(Convertor::ToInt(text.substr(start, end - start))));
+        start = end + 1;
     }
     return bytes;
 }

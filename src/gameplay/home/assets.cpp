@@ -55,7 +55,8 @@ void Assets::Init() {
     EstateChildDataListViewObject->OnRowSelected.Subscribe(
         this, [](DataListViewItem& row) { Views().ShowEstateDetailDialog(row); });
     for (const auto& [type, list] : AssetsListObjects) {
-        list->OnRowSelected.Subscribe(this, [type](DataListViewItem& row) { Views().ShowAssetsDetail(type, row); });
+        list->OnRowSelected.Subscribe(this,
+                                      [type = type](DataListViewItem& row) { Views().ShowAssetsDetail(type, row); });
     }
 }
 

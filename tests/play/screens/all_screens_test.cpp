@@ -26,7 +26,7 @@ Engine::Object& Foreground() {
     if (!GamePlay::ViewController::Instance) return Engine::Stage::Current().Root();
     const auto& messages = *Views().MessageControllerObject;
     const auto& dialogs = *Views().DialogControllerObject;
-    if (Engine::Object* video = Engine::Stage::Current().Root().Find("Video"); video->IsShown()) return *video;
+    if (Engine::Object& video = ObjectAt("Video"); video.IsShown()) return video;
     if (messages.IsInShowMessage()) return messages.GetObject();
     if (dialogs.IsInShowDialog()) return dialogs.GetObject();
     if (Views().IsInShowMenu()) return Views().MenuControllerObject->GetObject();
