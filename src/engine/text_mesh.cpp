@@ -5,6 +5,7 @@
 #include <cctype>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 #include "engine/stage.h"
 #include "platform/utf8.h"
@@ -28,8 +29,8 @@ bool IsPunctuation(char32_t c) {
 // between two words, and of a number at either end of the line.
 std::u32string Tidy(std::u32string line) {
     // A name that is composed of parts has two blanks where one of them is empty.
-    line.erase(std::ranges::unique(line, [](char32_t a, char32_t b) { return a == U' ' && b == U' '; }).begin(),
-               line.end());
+    const auto areBlanks = [](char32_t a, char32_t b) { return a == U' ' && b == U' '; };
+    line.erase(std::unique(line.begin(), line.end(), areBlanks), line.end());
     for (auto word = std::ranges::find_if(line, IsRightToLeft); word != line.end();) {
         const auto run = std::find_if_not(word, line.end(), IsRightToLeft);
         word = std::find_if(run, line.end(), IsRightToLeft);
@@ -101,9 +102,11 @@ TextMesh::Block TextMesh::Break(float size, float width) const {
                 Line longer = measured(line.text.empty() ? word
                                        : isRightToLeft   ? word + ' ' + line.text
                                                          : line.text + ' ' + word);
-                const bool breaks = longer.width > width + Tolerance && !line.text.empty();
-                if (breaks) block.lines.push_back(line);
-                line = breaks ? measured(word) : std::move(longer);
+                if (longer.width > width + Tolerance && !line.text.empty()) {
+                    block.lines.push_back(std::exchange(line, measured(word)));
+                } else {
+                    line = std::move(longer);
+                }
             }
         }
         block.lines.push_back(std::move(line));
