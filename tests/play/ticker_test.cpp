@@ -33,7 +33,7 @@ protected:
         Settle();
         return Line();
     }
-    bool IsOpen() { return HasText("پیغام ها"); }
+    bool IsOpen() { return HasText("پیغام‌ها"); }
 };
 
 TEST_F(Ticker, WhileClosedItRestsOnTheLatestEntryOncePassingNewsHasGone) {
