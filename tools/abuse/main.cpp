@@ -53,8 +53,7 @@ Tally RunSeeds(const Command& command, const Plan& first, int seeds, int jobs) {
 // Lists the screens that were never reached too.
 template <class Enum>
 void ListAll(const char* kind, Tally& counts) {
-    namespace EnumHelper = Tavrin::Core::EnumHelper;
-    for (const Enum value : EnumHelper::GetEnums<Enum>()) counts[kind + EnumHelper::GetEnumName(value)];
+    for (const auto& member : Tavrin::Core::EnumHelper::GetMembers<Enum>()) counts[kind + std::string(member.Name)];
 }
 
 }  // namespace
