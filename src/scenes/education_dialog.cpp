@@ -45,16 +45,15 @@ Node Rules(Handle<QuizStart>& field) {
             ValueLine("جواب درست برای قبولی", rules.PassCorrectAnswerValueTextMesh),
             ValueLine("زمان هر سوال", rules.PerQuestionTimeValueTextMesh),
         }),
-        Chip({Picture("emoji/warning", 40),
-              Label("هزینه با شروع امتحان پرداخت می‌شود و اگر رد شوی یا "
-                    "بیرون "
-                    "بروی "
-                    "برنمی‌گردد.",
-                    Styles::Note)
-                  .Colored(Colors::Ink)
-                  .Lines(3)
-                  .Grow()},
-             Colors::PaleGold)
+        Chip(
+            {Picture("emoji/warning", 40),
+             Label(
+                 "هزینه با شروع امتحان پرداخت می‌شود و اگر رد شوی یا بیرون بروی برنمی‌گردد.",
+                 Styles::Note)
+                 .Colored(Colors::Ink)
+                 .Lines(3)
+                 .Grow()},
+            Colors::PaleGold)
             .Gap(14)
             .Pad(16, 12),
         ButtonRow({Button("Start", rules.ContinueButtonObject, Looks::Green, "شروع امتحان").Grow(2),

@@ -10,9 +10,8 @@ void AddPaperCash(Shell& shell) {
     const Node count = Text(dialog.PaperKorvelCountValueTextMesh, Styles::Display).Named("Value").TextCentred();
     const Nodes body{
         MessageText(
-            "اوراق بهادار جایی از ظرفیت پول نقدت نمی‌گیرد و جزو دارایی‌هایت حساب می‌شود. برای حمایت "
-            "از "
-            "خیریه‌ها هم به آن نیاز داری."),
+            "اوراق بهادار جایی از ظرفیت پول نقدت نمی‌گیرد و جزو دارایی‌هایت حساب می‌شود. "
+            "برای حمایت از خیریه‌ها هم به آن نیاز داری."),
         OnCard(Row({
                    Tile("emoji/scroll"),
                    Label("اوراقی که داری", Styles::Title).Grow(),

@@ -21,10 +21,8 @@ Node FreeGold(Store& store) {
                       Card({
                                Trade("emoji/clapper-board", "emoji/coin").Height(260),
                                Label("ویدیو ببین، طلا بگیر", Styles::Heading).TextCentred(),
-                               Label("یک ویدیوی کوتاه را تا آخر ببین.\nهر چه سطحت بالاتر باشد، "
-                                     "جایزه‌ات "
-                                     "بیشتر "
-                                     "است.",
+                               Label("یک ویدیوی کوتاه را تا آخر ببین.\n"
+                                     "هر چه سطحت بالاتر باشد، جایزه‌ات بیشتر است.",
                                      Styles::Paragraph)
                                    .Colored(Colors::Muted)
                                    .TextCentred(),

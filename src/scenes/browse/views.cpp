@@ -46,8 +46,7 @@ void AddBusinesses(Shell& shell) {
     const TopLevelLook look{
         .MyTitle = "بیزینس‌های من",
         .NoneText =
-            "هنوز بیزینسی راه نینداخته‌ای. هر بیزینس یک ملک مناسب "
-            "می‌خواهد."};
+            "هنوز بیزینسی راه نینداخته‌ای. هر بیزینس یک ملک مناسب می‌خواهد."};
     node.Holds({TwoLevels(view, look, shell.Views.GamePlayBusinessTypes, shell.Views.GamePlayBusinessTypeChilds)});
     shell.AddView(GamePlayViewType::Business, node);
 }
@@ -70,11 +69,11 @@ void AddBanks(Shell& shell) {
                                                                         {HSBC_UAE, "emoji/globe-with-meridians"},
                                                                         {EmiratesNBDBank, "emoji/palm-tree"},
                                                                     });
-    const TopLevelLook look{.Columns = 3,
-                            .MyTitle = "حساب من",
-                            .NoneText =
-                                "هنوز حسابی نداری. حساب بانکی ظرفیت پول نقدت را بیشتر "
-                                "می‌کند."};
+    const TopLevelLook look{
+        .Columns = 3,
+        .MyTitle = "حساب من",
+        .NoneText =
+            "هنوز حسابی نداری. حساب بانکی ظرفیت پول نقدت را بیشتر می‌کند."};
     node.Holds({TwoLevels(view, look, shell.Views.GamePlayBankTypes, shell.Views.GamePlayBankAccount)});
     shell.AddView(GamePlayViewType::Banks, node);
 }

@@ -64,9 +64,7 @@ Node MemoryCard(GamePlayImageGuess& game) {
 
 Node Rules(GamePlayImageGuess& game) {
     const std::string rules = fmt::format(
-        "کارت‌ها {} ثانیه رو می‌شوند تا جایشان را به خاطر بسپاری. بعد هر کارتی که برگشت، جفتش را "
-        "پیدا "
-        "کن.",
+        "کارت‌ها {} ثانیه رو می‌شوند تا جایشان را به خاطر بسپاری. بعد هر کارتی که برگشت، جفتش را پیدا کن.",
         game.ShowAllImageSecondCount);
     return Column({
                       Column({Picture("emoji/brain", 150), MessageText(rules)}).Justify(Align::Centre).Grow(),

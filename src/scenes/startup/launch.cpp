@@ -94,8 +94,7 @@ Node LaunchScene() {
         MessageFrame(
             Node("LaunchError"), "emoji/cloud-with-lightning-and-rain", "پرواز انجام نشد",
             {MessageText(
-                "فایل‌های رویداد دریافت نشد.\nاینترنت و جای خالی دستگاهت را بررسی کن و دوباره "
-                "سر بزن.")},
+                "فایل‌های رویداد دریافت نشد.\nاینترنت و جای خالی دستگاهت را بررسی کن و دوباره سر بزن.")},
             {Button("Return", launch.ErrorReturnButtonObject, Looks::Blue, "بازگشت به ایران")})
             .Bind(launch.ErrorPanelObject),
     });

@@ -52,8 +52,7 @@ Node ResetQuestion() {
         {
             Text(message.ValueTextMesh, Styles::Heading).Named("Title").TextCentred(),
             MessageText(
-                "همه پول، طلا و پیشرفتت برای همیشه پاک و بازی بسته می‌شود؛ دفعه بعد از "
-                "اول شروع می‌کنی.\nمطمئنی؟"),
+                "همه پول، طلا و پیشرفتت برای همیشه پاک و بازی بسته می‌شود؛ دفعه بعد از اول شروع می‌کنی.\nمطمئنی؟"),
         },
         {Button("Yes", message.YesObject, Looks::Red, "بله، پاک کن"),
          Button("No", message.NoObject, Looks::Plain, "نه")});
@@ -82,20 +81,17 @@ Node Messages(ViewController& views) {
         {Type::GameDateWrong,
          Stop(
              "emoji/alarm-clock", "ساعت دستگاه عقب رفته",
-             "تاریخ و ساعت دستگاهت از آخرین باری که بازی کردی عقب‌تر است.\nدرستش کن و بازی "
-             "را دوباره باز کن.",
+             "تاریخ و ساعت دستگاهت از آخرین باری که بازی کردی عقب‌تر است.\nدرستش کن و بازی را دوباره باز کن.",
              Reset::Offered)},
         {Type::LoadFailed,
          Stop(
              "emoji/floppy-disk", "بازی باز نشد",
-             "بازی ذخیره‌شده‌ات خوانده نشد.\nخارج شو و دوباره امتحان کن؛ اگر باز هم نشد، از "
-             "اول شروع کن.",
+             "بازی ذخیره‌شده‌ات خوانده نشد.\nخارج شو و دوباره امتحان کن؛ اگر باز هم نشد، از اول شروع کن.",
              Reset::Offered)},
         {Type::SaveFailed,
          Stop(
              "emoji/floppy-disk", "بازی ذخیره نمی‌شود",
-             "حافظه دستگاه پر است یا بازی اجازه نوشتن در پوشه‌اش را ندارد.\nدرستش کن و بازی "
-             "را دوباره باز کن.",
+             "حافظه دستگاه پر است یا بازی اجازه نوشتن در پوشه‌اش را ندارد.\nدرستش کن و بازی را دوباره باز کن.",
              Reset::Useless)},
         {Type::ResetAndExitConfirm, ResetQuestion()},
         {Type::Update, NewVersion()},
