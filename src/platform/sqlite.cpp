@@ -12,7 +12,10 @@ namespace Platform {
 namespace {
 
 [[noreturn]] void Fail(sqlite3* connection) {
-    throw SqlError(fmt::format("{}: {}", sqlite3_db_filename(connection, "main"), sqlite3_errmsg(connection)));
+    const auto message = fmt::format("{}: {}", sqlite3_db_filename(connection, "main"), sqlite3_errmsg(connection));
+    const int code = sqlite3_errcode(connection);
+    if (code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_NOMEM) throw SqlSystemError(message);
+    throw SqlError(message);
 }
 
 int Bind(sqlite3_stmt* statement, int index, const SqlValue& value) {

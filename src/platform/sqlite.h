@@ -22,6 +22,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The disk or the memory failed, which says nothing against the file.
+class SqlSystemError final : public SqlError {
+public:
+    using SqlError::SqlError;
+};
+
 // The values of a statement's "?" marks, in order.
 using SqlValue = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
 using SqlValues = std::vector<SqlValue>;

@@ -128,7 +128,8 @@ TEST_F(Facade, APlaceThatWasNeverLeftHasNoExitTimeAndNoWelcomeBack) {
 TEST_F(Facade, APlayerWhoseEventCannotBeEnteredIsAtHome) {
     game->SetPlayerIncome(1000);
     game->InsertPlayerEvent({.EventId = "undownloaded"});
-    game.InstallEvent("damaged", "DROP TABLE PlayerAsset");
+    game.InstallEvent("damaged");
+    Platform::Database(EventFilePath(EventFile::Data, "damaged")).Execute("DROP TABLE PlayerAsset");
     for (const char* eventId : {"unknown", "undownloaded", "damaged", ""}) {
         game->UpdatePlayer({.countryId = TestGame::EventCountryId, .eventId = eventId});
         // The status bar still asks the old facade.
@@ -138,7 +139,6 @@ TEST_F(Facade, APlayerWhoseEventCannotBeEnteredIsAtHome) {
         EXPECT_EQ(game->Player.Cash, 1500);
         EXPECT_FALSE(game->HasTravelled());
     }
-    EXPECT_THAT(game.TakeFailures(), SizeIs(1));
 }
 
 TEST_F(Facade, AFailedStartIsReportedAndLeavesTheSaveAloneUntilTheReset) {

@@ -1,4 +1,8 @@
 // The events registry, on a copy of the packaged file.
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <gmock/gmock.h>
 
 #include "core/kit/resources.h"
@@ -89,6 +93,20 @@ TEST_F(Registry, AMissingOrForeignFileIsUnsoundAndIsNotMadeAnew) {
     EXPECT_FALSE(IsSoundRegistry(Path));
     EXPECT_THROW(Store.GetAllEvents(), Platform::SqlError);
     EXPECT_FALSE(Platform::FileExists(Path));
+}
+
+TEST_F(Registry, AFullDiskIsNotTakenForDamage) {
+    // Opening a database with a write-ahead log needs room on the disk.
+    Platform::Database(Path).ExecuteScript("PRAGMA journal_mode = WAL");
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{0, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    EXPECT_THROW(IsSoundRegistry(Path), Platform::SqlSystemError);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_TRUE(IsSoundRegistry(Path));
 }
 
 }  // namespace

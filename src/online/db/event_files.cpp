@@ -57,6 +57,9 @@ bool Answers(const fs::path& path, std::string_view query) {
         const Platform::Database database(path);
         auto check = database.Query("PRAGMA quick_check(1)");
         return check.Next() && check.Text(0) == "ok" && database.Query(query).Next();
+    } catch (const Platform::SqlSystemError&) {
+        // A file must not be replaced because the disk is full.
+        throw;
     } catch (const Platform::SqlError&) {
         return false;
     }

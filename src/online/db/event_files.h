@@ -36,6 +36,7 @@ bool HasEventFile(EventFile file, const std::string& eventId);
 void InstallEventFile(EventFile file, const std::string& eventId, std::string_view bytes);
 
 // Whether the file is an undamaged database of its kind. Neither throws nor makes the file.
+// These two throw when the disk fails, since the file may well be sound then.
 bool IsSoundRegistry(const std::filesystem::path& path);
 bool IsSoundWorld(const std::filesystem::path& path);
 

@@ -78,7 +78,7 @@ TEST_F(AudioControllerTest, EveryEffectHasItsClipAndEveryClipItsEffect) {
                             &A::PlayGunFill,
                             &A::PlayGunReady,
                             &A::PlayDiceRotate}) {
-        (audio_.*play)();
+        std::invoke(play, *AudioController::Instance);
         played.insert(env_.Audio.Played().back().Clip);
     }
     const std::filesystem::directory_iterator clips(env_.Environment.AssetFolder / "sounds");
