@@ -35,8 +35,8 @@ bool HasEventFile(EventFile file, const std::string& eventId);
 // progress, and stays. Throws, leaving things as they were, when the bytes are unsound or cannot be written.
 void InstallEventFile(EventFile file, const std::string& eventId, std::string_view bytes);
 
-// Whether the file is an undamaged database of its kind. Neither throws nor makes the file.
-// These two throw when the disk fails, since the file may well be sound then.
+// Whether the file is an undamaged database of its kind. Neither makes the file.
+// Both throw when the disk fails, since the file may well be sound then.
 bool IsSoundRegistry(const std::filesystem::path& path);
 bool IsSoundWorld(const std::filesystem::path& path);
 
