@@ -58,10 +58,16 @@ TEST_F(PackagedCatalogue, EachKindOfAchievementHasThreeLevels) {
     for (const auto& achievement : achievements)
         EXPECT_EQ(achievement->AchievementLevels.size(), 3u) << achievement->Name;
 
-    // The rules give the third level to whoever passes the car licence's quiz.
+    // The rules give the third level to whoever enrols for the car licence, as the first two to whoever asks for the
+    // document, so each level must promise no more than the request.
     using enum PlayerCardType;
     EXPECT_THAT(catalogue.AchievementLevelValue.RequestPlayerCardLevels,
                 testing::ElementsAre(BirthCertificate, NationalCard, DrivingLicence));
+    const auto documents = std::ranges::find_if(
+        achievements, [](const AchievementPtr& each) { return each->Type == AchievementType::RequestNationalCard; });
+    ASSERT_NE(documents, achievements.end());
+    for (const auto& level : (*documents)->AchievementLevels)
+        EXPECT_THAT(level->Description, testing::StartsWith("درخواست ")) << level->Level;
     EXPECT_TRUE(std::ranges::any_of(catalogue.GetAllEducations(CountryType::Iran), [](const EducationPtr& degree) {
         return degree->Field == EducationField::RanandegiMashin && degree->HasQuestion &&
                degree->QuestionCategory == EducationQuestionCategory::AieenNamehMashin;
