@@ -25,7 +25,10 @@ public:
 
     void Act() {
         ++session_.Counts["actions"];
-        if (!session_.IsRunning() || session_.State().Message == "GameDateWrong") return Restart();
+        if (!session_.IsRunning() || session_.State().Message == "GameDateWrong") {
+            ++session_.Counts["action: restart after the game ended"];
+            return Restart();
+        }
 
         struct Incident {
             int Rarity;
