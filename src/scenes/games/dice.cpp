@@ -73,7 +73,9 @@ Node Table(GamePlayDice& game) {
         });
 
     Animator::Clip roll{2, [die](Animator& animator, float t) { die.Throw(animator.GetInteger("Id"), t); }};
-    for (float bounce = 1; bounce <= Bounces; ++bounce) roll.Events.push_back({bounce / Bounces, "Come"});
+    for (int bounce = 1; bounce <= Bounces; ++bounce) {
+        roll.Events.push_back({static_cast<float>(bounce) / Bounces, "Come"});
+    }
     game.PropObject->Animator = table.Add<Animator>();
     game.PropObject->Animator->Clips = {{"Start", roll}, {"Reset", {0, [die](Animator&, float) { die.Throw(5, 1); }}}};
     return table;

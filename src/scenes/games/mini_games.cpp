@@ -80,7 +80,9 @@ Node Reel(Handle<MiniGameRandoSelectionSpin>& field) {
                             }
                         }};
     // A tick as each picture comes into the window; this is the inverse of the easing.
-    for (float left = steps - 0.5f; left > 0; --left) roll.Events.push_back({1 - std::cbrt(left / steps), "Hit"});
+    for (int step = steps; step > 0; --step) {
+        roll.Events.push_back({1 - std::cbrt((static_cast<float>(step) - 0.5f) / steps), "Hit"});
+    }
 
     const Node reel("Reel");
     field = reel.Add<MiniGameRandoSelectionSpin>();
