@@ -107,6 +107,16 @@ TEST_F(Jobs, TheTutorialHoldsThePlayerInTheDialogOnlyUntilAJobIsTakenByAnyRoad) 
     Tap("NextJob/Add");
     EXPECT_TRUE(CanTap("EmployeeDetail/Close"));
     EXPECT_TRUE(CanTap("EmployeeDetail/Return"));
+    Tap("EmployeeDetail/Close");
+
+    // Also from a job that could be taken at once, which alone would not let a new player out.
+    const EmployeePtr second = JobWhere([](const auto& job) {
+        return job.Id != FirstJob()->Id && job.Educations.empty() && job.Level <= Game().Player.Level;
+    });
+    Drive::SetCash(second->Price);
+    OpenOffer(*this, *second);
+    EXPECT_TRUE(CanTap("EmployeeDetail/Select"));
+    EXPECT_TRUE(CanTap("EmployeeDetail/Close"));
 }
 
 TEST_F(Jobs, ADegreeCountsOnceItIsFinishedAndTheTutorialHearsWhatIsLacking) {

@@ -87,6 +87,17 @@ TEST_F(PrizeWheelTest, OneSpinADayIsFreeAndOthersNeedGold) {
     EXPECT_TRUE(CanTap("Free"));
 }
 
+TEST_F(PrizeWheelTest, TheFreeSpinWaitsForMoreThanAWholeDay) {
+    const double day = PlayerDefaults().DailyChanceHourLength * 3600.0;
+    for (const double since : {day, day + 1}) {
+        GamePlay::Views().ShowGamePlayHomeWithIncomeTask();
+        Step();
+        Game().UpdatePlayer({.lastDailyChanceTime = Platform::UtcNow().AddSeconds(-since)});
+        GamePlay::Views().ShowGamePlayDailyChance();
+        EXPECT_EQ(CanTap("Free"), since > day) << since;
+    }
+}
+
 TEST_F(PrizeWheelTest, LeavingPaysThePrizeOnceWhetherTheWheelHasStoppedOrNot) {
     StartSpin(*this, "Free", Prize::Gold);
     Back();

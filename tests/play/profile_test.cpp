@@ -118,6 +118,7 @@ TEST_F(ProfilePlay, TheEditorOpensOnItsFieldsAfterTheBackKeyClosedThePicker) {
     Back();
     Edit();
     EXPECT_TRUE(CanTap("Editor/Save"));
+    EXPECT_FALSE(CanTap("Avatars/Avatar_1"));
     EXPECT_FALSE(CanTap("Avatars/Select"));
 }
 
