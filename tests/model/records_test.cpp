@@ -232,7 +232,12 @@ TEST_F(Records, AnUnknownAvatarFallsBackOnTheGendersDefault) {
 }
 
 TEST_F(Records, NamesAreBuiltFromTheEnumerationsTexts) {
-    EXPECT_EQ(catalogue->GetEmployeeById(1)->Name(), "کارگر مغازه سوپرمارکت");
+    const auto job = catalogue->GetEmployeeById(1);
+    EXPECT_EQ(job->Name(), "کارگر مغازه سوپرمارکت");
+    job->LocationType = EmployeeLocation::Khali;
+    EXPECT_EQ(job->Name(), "کارگر سوپرمارکت");
+    job->Category = EmployeeCategory::Khali;
+    EXPECT_EQ(job->Name(), "کارگر");
     EXPECT_EQ(catalogue->GetWorkshopBusinessById(12)->Name(), "کارگاه نجاری");
     EXPECT_EQ(catalogue->GetEducationById(1)->Name(), "دیپلم ریاضی فیزیک");
     EXPECT_EQ(catalogue->GetCarById(1)->FullName(), "خودرو - سایپا پراید");

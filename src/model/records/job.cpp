@@ -2,6 +2,7 @@
 #include "model/records/job.h"
 
 #include <algorithm>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -82,7 +83,13 @@ bool JobBase::CalculateIncome(int count) {
 }
 
 std::string Employee::Name() const {
-    return IsInEvent ? EventName : fmt::format("{} {} {}", TypeName(), LocationName(), CategoryName());
+    if (IsInEvent) return EventName;
+    // A Khali part has no text, and leaves no blank behind.
+    std::string name = TypeName();
+    for (const std::string& part : {LocationName(), CategoryName()}) {
+        if (!part.empty()) name += " " + part;
+    }
+    return name;
 }
 
 JobType BusinessBase::JobType() const {
