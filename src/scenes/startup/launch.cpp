@@ -71,7 +71,8 @@ Engine::Animator::Clip Arrival(const Handle<Engine::Panel>& progress) {
 }  // namespace
 
 Node LaunchScene() {
-    const Node root = SceneRoot(Colors::Night);
+    // The scene stays over the game while it lifts, and a tap on it must not reach what it still hides.
+    const Node root = SceneRoot(Colors::Night).Touchable();
     root.Add<Server::ServerController>();
     auto& launch = root.Add<Loading::LaunchCountryController>();
     const Node bar = Bar(launch.ProgressFillObject, Colors::Gold, Colors::NightTrack).Width(280);
