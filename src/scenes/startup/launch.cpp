@@ -71,8 +71,7 @@ Engine::Animator::Clip Arrival(const Handle<Engine::Panel>& progress) {
 }  // namespace
 
 Node LaunchScene() {
-    // The scene stays over the game while it lifts, and a tap on it must not reach what it still hides.
-    const Node root = SceneRoot(Colors::Night).Touchable();
+    const Node root = SceneRoot(Colors::Night);
     root.Add<Server::ServerController>();
     auto& launch = root.Add<Loading::LaunchCountryController>();
     const Node bar = Bar(launch.ProgressFillObject, Colors::Gold, Colors::NightTrack).Width(280);
@@ -82,6 +81,8 @@ Node LaunchScene() {
     launch.ArrivalAnimator->Clips["Play"] = Arrival(launch.ProgressFillObject);
 
     return root.Holds({
+        // The scene stays over the game while it lifts, and a tap on it must not reach what it still hides.
+        Node("Curtain").Floating().Touchable(),
         NightSky(),
         Column({
                    Route(aeroplane, Picture("emoji/compass", 124).Bind(launch.FlagSpriteRenderer)),
