@@ -364,7 +364,14 @@ TEST_F(TutorialInEvent, NeitherOpensNorClearsTheScreen) {
 
 class Prompts : public GameTest {
 protected:
-    Prompts() { AllowsPrompts = true; }
+    Prompts() {
+        AllowsPrompts = true;
+        Options.AdjustSettings = [](Settings& settings) {
+            settings.StorePageAddress = "https://store.example/velmora";
+            settings.TelegramChannelName = "our_channel";
+            settings.InstagramPageName = "our_page";
+        };
+    }
 
     std::string PromptAfterIncome() {
         Game().SetPlayerIncome(1);
@@ -395,6 +402,24 @@ TEST_F(Prompts, EachHasItsTurnAndComesOnceAndOnlyAtHome) {
         EXPECT_EQ(PromptAfterIncome(), "");
         Game().UpdatePlayer(
             {.isRegisterRateAndReview = true, .rateAndReviewVersion = Main::Instance->BundleVersionCode - 1});
+    }
+}
+
+TEST_F(Prompts, NoneOffersAPageThatHasNoAddress) {
+    Options.AdjustSettings = [](Settings& settings) {
+        settings.TelegramChannelName = "our_channel";
+        settings.InstagramPageName = "our_page";
+    };
+    StartAsPlayer();
+    Drive::SetLevel(3);
+    for (const int playCount : {2, 4, 6, 8}) {
+        SCOPED_TRACE(playCount);
+        Game().UpdateKorvel({.playCount = playCount - 1});
+        ComeBack(1);
+        EXPECT_EQ(PromptAfterIncome(), playCount == 6   ? "TelegramChannelJoin"
+                                       : playCount == 8 ? "InstagramFollow"
+                                                        : "");
+        Views().HideMessage();
     }
 }
 

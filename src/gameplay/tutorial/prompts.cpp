@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/app/main.h"
+#include "core/kit/settings.h"
 #include "gameplay/view_controller.h"
 #include "model/saturating.h"
 
@@ -26,20 +27,24 @@ void ShowPromptAfterIncome() {
     const DataObject::Player& player = game.Player;
     const bool hasRatedOldVersion =
         player.IsRegisterRateAndReview && player.RateAndReviewVersion < Main::Instance->BundleVersionCode;
+    // An offer whose page has no address would open nothing. The review and the invitation both lead to the store page.
+    const Settings& settings = CurrentSettings();
+    const bool hasStorePage = !settings.StorePageAddress.empty();
 
     const Prompt prompts[] = {
         {MessageViewType::RateAndReview, game.IsDisplayRateAndReviewMessage,
-         !player.IsRegisterRateAndReview && game.IsInDisplayRateAndReviewMessage()},
+         hasStorePage && !player.IsRegisterRateAndReview && game.IsInDisplayRateAndReviewMessage()},
         {MessageViewType::UpdateRateAndReview, game.IsDisplayUpdateRateAndReviewMessage,
-         hasRatedOldVersion && game.IsInDisplayRateAndReviewMessage()},
+         hasStorePage && hasRatedOldVersion && game.IsInDisplayRateAndReviewMessage()},
         {MessageViewType::TelegramShare, game.IsDisplayShareOnTelegramMessage,
-         !player.IsRegisterShareOnTelegram && game.IsInDisplayShareOnTelegramMessage(),
+         hasStorePage && !player.IsRegisterShareOnTelegram && game.IsInDisplayShareOnTelegramMessage(),
          Tuning().ShareOnTelegramGoldCountFactor},
         {MessageViewType::TelegramChannelJoin, game.IsDisplayTelegramChannelJoinMessage,
-         !player.IsRegisterTelegramChannelJoin && game.IsInDisplayTelegramChannelJoinMessage(),
+         settings.HasTelegramChannel() && !player.IsRegisterTelegramChannelJoin &&
+             game.IsInDisplayTelegramChannelJoinMessage(),
          Tuning().TelegramChannelJoinGoldCountFactor},
         {MessageViewType::InstagramFollow, game.IsDisplayInstagramFollowMessage,
-         !player.IsRegisterInstagramFollow && game.IsInDisplayInstagramFollowMessage(),
+         settings.HasInstagramPage() && !player.IsRegisterInstagramFollow && game.IsInDisplayInstagramFollowMessage(),
          Tuning().InstagramFollowGoldCountFactor},
         {MessageViewType::AdVideo, game.IsDisplayAdVideoMessage, game.IsInDisplayAdVideoMessage()},
     };
