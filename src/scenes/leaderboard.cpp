@@ -99,7 +99,7 @@ void AddLeaderboard(Shell& shell) {
              });
     panel.TabObject->TabItems.back().Index = static_cast<int>(TopPlayerType::TopPlayer);
     shell.AddView(GamePlayViewType::RichestPlayer,
-                  view.Holds({Page({PageTitle("emoji/crown", "پولدارترین ها"), tabs.Grow()}),
+                  view.Holds({Page({PageTitle("emoji/crown", "پولدارترین‌ها"), tabs.Grow()}),
                               Waiting().Bind(panel.LoadingObject)}));
 }
 
