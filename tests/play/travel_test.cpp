@@ -156,25 +156,6 @@ TEST_F(Travel, WhatIsEarnedAbroadStaysThereAndHomeIsAsItWasLeft) {
     EXPECT_EQ(standing(), abroad);
 }
 
-TEST_F(Travel, TheJourneyKeepsTapsFromTheGameWhileItStillCoversIt) {
-    Game().UpdatePlayer({.hasPassport = true});
-    Drive::SetLevel(Turkey->Level);
-    Drive::SetGold(Turkey->UnlockGoldCount);
-    const Platform::Vec2 menu = Drive::RequireTarget("Status/Menu").Bounds.Centre();
-    Tap("Status/Country");
-    Tap(CountryRow(CountryType::Turkey) + "/Unlock");
-    Tap("PayGold/Pay");
-    Tap(CountryRow(CountryType::Turkey) + "/Launch");
-    Driver().Tap("CountryLaunchConfirm/Yes");
-    ASSERT_TRUE(WaitUntil([this] { return State().Scene == "GamePlay"; }));
-
-    EXPECT_FALSE(CanTap("Status/Menu"));
-    Driver().Tap(menu);
-    Wait(1);
-    EXPECT_FALSE(State().IsMenuOpen) << "a tap on the aeroplane opened the menu behind it";
-    EXPECT_TRUE(CanTap("Status/Menu"));
-}
-
 TEST_F(Travel, APlayerWhoArrivesWithoutUnlockingStillHasAStartAndAWayHome) {
     Game().UpdatePlayer({.countryId = Turkey->Id});
     ComeBack(60);

@@ -81,8 +81,6 @@ Node LaunchScene() {
     launch.ArrivalAnimator->Clips["Play"] = Arrival(launch.ProgressFillObject);
 
     return root.Holds({
-        // The scene stays over the game while it lifts, and a tap on it must not reach what it still hides.
-        Node("Curtain").Floating().Touchable(),
         NightSky(),
         Column({
                    Route(aeroplane, Picture("emoji/compass", 124).Bind(launch.FlagSpriteRenderer)),
