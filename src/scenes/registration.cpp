@@ -14,7 +14,7 @@ Node Welcome() {
     return Column({
                       Column({
                                  Label(Resources::FarsiText::Velmora, Styles::Logo).TextCentred(),
-                                 Label("از جیب خالی تا پولدارترین آدم دنیا", Styles::Title)
+                                 Label("از جیب خالی تا پولدارترین آدم شهر", Styles::Title)
                                      .Colored(Colors::NightMuted)
                                      .TextCentred(),
                              })
