@@ -156,7 +156,8 @@ KORVEL_ENUM(BankType,
 // The kind of a bank account.
 KORVEL_ENUM(BankAccountType,
     (Sepordeh, 0, "حساب سپرده")
-    (GharzolHasaneh, 10, "حساب قرض الحسنه"))
+    (GharzolHasaneh, 10, "حساب قرض الحسنه")
+    (SepordehBolandModat, 20, "حساب سپرده بلندمدت"))
 
 // Where a cash-safe capacity comes from.
 KORVEL_ENUM(KorvelSafeCapacityPlaceType,
