@@ -55,7 +55,7 @@ KORVEL_ENUM(PlayerPersonalItem,
     (Deshdasheh, 180, "دشداشه")
     (Aba, 185, "عبا")
     (KifePool, 190, "کیف پول")
-    (HelekoopterKontroli, 195, "هلکوپتر کنترلی")
+    (HelekoopterKontroli, 195, "هلیکوپتر کنترلی")
     (HavapeimaKontroli, 200, "هواپیما کنترلی")
     (JetSki, 205, "جت اسکی")
     (LavazemGhavasi, 210, "لوازم غواصی")
