@@ -82,7 +82,8 @@ TEST(Questions, TheDrivingRulesAskedHoldInEveryCountry) {
 }
 
 TEST(Questions, TextsAreShortAndKeepTheirOrderWhenShaped) {
-    for (const char* scrambled : {"3 ضلع", "سال 1400؟", "سال ۱۴۰۰", "یک, دو", "واژه Give up چیست", "نه (بله) نه"}) {
+    for (const char* scrambled :
+         {"3 ضلع", "سال 1400؟", "سال ۱۴۰۰", "یک, دو", "موجودي", "كار", "واژه Give up چیست", "نه (بله) نه"}) {
         EXPECT_FALSE(SurvivesFa(scrambled)) << scrambled;
     }
     const auto check = [](const std::string& text, std::size_t longest) {

@@ -38,10 +38,10 @@ TEST_F(Registration, NeedsANicknameButNoChoiceOfGender) {
     EXPECT_FALSE(CanTap("Register/Next"));
     Fill("Register/Nickname", "ع");
     EXPECT_TRUE(CanTap("Register/Next"));
-    EXPECT_FALSE(HasText("یک اسم بنویس"));
+    EXPECT_FALSE(HasText("یک نام بنویس"));
     Fill("Register/Nickname", "");
     EXPECT_FALSE(CanTap("Register/Next"));
-    EXPECT_TRUE(HasText("یک اسم بنویس"));
+    EXPECT_TRUE(HasText("یک نام بنویس"));
 
     Fill("Register/Nickname", "علی");
     Tap("Register/Next");
