@@ -7,7 +7,6 @@
 #include <numeric>
 #include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -65,16 +64,13 @@ TEST(Audio, EveryEffectStartsAtOnceAndEndsInSilence) {
 }
 
 TEST(Audio, EveryTrackIsQuietAndLoopsWithoutAClickOrAGap) {
-    // Each track with the volume at which the game plays it.
-    const std::pair<std::string, double> tracks[] = {
-        {"Iran", 1}, {"Turkey", 1}, {"Emirate", 1}, {"Quiz", 1}, {"Register", 0.2}};
-    for (const auto& [name, volume] : tracks) {
+    for (const std::string name : {"Iran", "Turkey", "Emirate", "Quiz", "Register"}) {
         SCOPED_TRACE(name);
         const std::vector<float> sound = Load("music/" + name, true).Samples;
         ASSERT_GE(sound.size(), Rate * 30);
         EXPECT_LE(sound.size(), Rate * 60);
         ExpectAudibleAndClean(sound);
-        EXPECT_NEAR(Decibels(sound) + 20 * std::log10(volume), -29, 3);
+        EXPECT_NEAR(Decibels(sound), -29, 3);
 
         // The wave bends no more sharply across the seam than it does just before it.
         const auto bendAt = [&](std::size_t i) {
