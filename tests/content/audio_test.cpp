@@ -17,6 +17,7 @@
 namespace {
 
 using Platform::MixerAudio;
+using SoundMeter::Measure;
 constexpr int Rate = MixerAudio::SampleRate;
 
 // clang-format off
@@ -61,6 +62,16 @@ TEST(Audio, EveryEffectStartsAtOnceAndEndsInSilence) {
         EXPECT_NEAR(sound.front(), 0, 0.001);
         EXPECT_NEAR(sound.back(), 0, 0.001);
     }
+}
+
+TEST(Audio, TheQuizClockTicksAsLoudAsTheQuietestOtherEffect) {
+    const auto loudness = [](const std::string& name) { return Measure(Load("sounds/" + name)).Loudness; };
+    double quietest = 0;
+    for (const std::string& name : Effects) {
+        // Nothing plays the release of a button.
+        if (name != "QuizTimer" && name != "ButtonRelease") quietest = std::min(quietest, loudness(name));
+    }
+    EXPECT_NEAR(loudness("QuizTimer"), quietest, 0.5);
 }
 
 TEST(Audio, EveryTrackIsQuietAndLoopsWithoutAClickOrAGap) {
