@@ -72,7 +72,12 @@ TEST_F(TutorialTest, ARebuiltTargetAndAnAddedAreaWorkAtOnceAndOutliveANewLock) {
     GamePlay::GamePlayController::Instance->RefreshHomeOperationTasks();
     Guide().AddColliderException(TutorialViewType::FirstEmployeeInOperationList, {ObjectAt("Status/Gold")});
     EXPECT_TRUE(CanTap("Status/Gold"));
-    TouchController::Instance->DisableAllTouchWithException({});
+    {
+        // A lock of another owner ends with it.
+        const Engine::Tracked other;
+        TouchController::Instance->DisableAllTouchWithException(other, {});
+        EXPECT_FALSE(CanTap("Status/Gold"));
+    }
     Step();
     EXPECT_TRUE(CanTap("Status/Gold"));
     Tap("Operations/Row_1/Finish");

@@ -9,6 +9,7 @@
 #include "gameplay/dialog/dialog_controller.h"
 #include "gameplay/menu_controller.h"
 #include "gameplay/message/message_controller.h"
+#include "online/startup/launch_country_controller.h"
 #include "platform/utf8.h"
 
 namespace Testing {
@@ -23,6 +24,8 @@ constexpr Platform::PixelSize Sizes[] = {{540, 960}, {1080, 2340}, {1280, 720}, 
 
 // The part of the scene that the player is meant to touch now.
 Engine::Object& Foreground() {
+    // The journey lifts over a game that it keeps out of reach until it is gone.
+    if (Loading::LaunchCountryController::Instance) return Loading::LaunchCountryController::Instance->GetObject();
     if (!GamePlay::ViewController::Instance) return Engine::Stage::Current().Root();
     const auto& messages = *Views().MessageControllerObject;
     const auto& dialogs = *Views().DialogControllerObject;
