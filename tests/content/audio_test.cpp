@@ -7,6 +7,7 @@
 #include <numeric>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -75,11 +76,14 @@ TEST(Audio, TheQuizClockTicksAsLoudAsTheQuietestOtherEffect) {
 }
 
 TEST(Audio, EveryTrackIsQuietAndLoopsWithoutAClickOrAGap) {
-    for (const std::string name : {"Iran", "Turkey", "Emirate", "Quiz", "Register"}) {
+    // Each track with its shortest length in seconds. A country's music plays for hours, so it comes round seldom.
+    const std::pair<std::string, int> tracks[] = {
+        {"Iran", 90}, {"Turkey", 90}, {"Emirate", 90}, {"Quiz", 30}, {"Register", 30}};
+    for (const auto& [name, shortest] : tracks) {
         SCOPED_TRACE(name);
         const std::vector<float> sound = Load("music/" + name, true).Samples;
-        ASSERT_GE(sound.size(), Rate * 30);
-        EXPECT_LE(sound.size(), Rate * 60);
+        ASSERT_GE(sound.size(), Rate * shortest);
+        EXPECT_LE(sound.size(), Rate * 150);
         ExpectAudibleAndClean(sound);
         EXPECT_NEAR(Decibels(sound), -29, 3);
 
