@@ -91,6 +91,10 @@ TEST_F(Travel, AVisaTakesAFinishedDegreeItsPriceAndItsTime) {
         if (CanTap("VisaPanel/Return")) Tap("VisaPanel/Return");
         Tap(CountryRow(CountryType::Emirate) + "/Visa");
     };
+    // The guide hears of a request sent as it does of a job taken.
+    int sentCount = 0;
+    const Engine::Tracked listener;
+    Hub().OnSelectEmployee.Subscribe(&listener, [&] { ++sentCount; });
 
     Game().InsertPlayerEducation(degree, Platform::UtcNow(), false);
     openVisa(Emirates->VisaPrice);
@@ -110,10 +114,12 @@ TEST_F(Travel, AVisaTakesAFinishedDegreeItsPriceAndItsTime) {
     Tap("VisaPanel/Send");
     Tap("NotEnoughCash/Return");
     EXPECT_FALSE(Game().GetAllCountries().at(Emirates->Id - 1)->IsSendVisaRequest);
+    EXPECT_EQ(sentCount, 0);
 
     Drive::SetCash(Emirates->VisaPrice + 7);
     Tap("VisaPanel/Send");
     Tap("AddNewOperation/Return");
+    EXPECT_EQ(sentCount, 1);
     EXPECT_EQ(State().Cash, 7);
     EXPECT_THAT(Offers(CountryType::Emirate), IsEmpty());
     Tap("Adventure/Close");
