@@ -68,9 +68,9 @@ bool TutorialController::GetIsActiveForDisplayByType(TutorialViewType type) cons
     const auto counts = [](const TutorialView& one) {
         return (Game().Tutorial.IsEnable || one.IsMandatory) && !IsSeen(one.ViewType);
     };
-    return step && counts(*step) && std::ranges::none_of(tutorialViews_, [&](const TutorialView& other) {
-               return other.Order < step->Order && counts(other);
-           });
+    return step && counts(*step) && (!step->After || IsSeen(*step->After)) &&
+           std::ranges::none_of(tutorialViews_,
+                                [&](const TutorialView& other) { return other.Order < step->Order && counts(other); });
 }
 
 bool TutorialController::IsAllowed(const TutorialView& step) {
