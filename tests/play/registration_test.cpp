@@ -1,4 +1,8 @@
 // A new player registers.
+#include <cmath>
+
+#include "sound_meter/meter.h"
+#include "sound_meter/read.h"
 #include "support/game_test.h"
 
 namespace Testing {
@@ -17,6 +21,16 @@ protected:
         }
         return names;
     }
+
+    // The loudness of the one loop that plays, in LUFS, at the volume at which it plays.
+    double HeardLoudness() {
+        auto playing = Driver().Audio().Playing();
+        std::erase_if(playing, [](const auto& sound) { return !sound.Loop; });
+        EXPECT_EQ(playing.size(), 1u);
+        if (playing.empty()) return 0;
+        const auto& [clip, volume, loop] = playing.front();
+        return SoundMeter::Measure(SoundMeter::ReadSound(clip, true)).Loudness + 20 * std::log10(volume);
+    }
 };
 
 TEST_F(Registration, StoresTheNicknameAndGenderAndOpensTheGame) {
@@ -32,6 +46,14 @@ TEST_F(Registration, StoresTheNicknameAndGenderAndOpensTheGame) {
     EXPECT_TRUE(HasText("سارا جان"));
     EXPECT_EQ(Game().Player.GenderType, GenderType::Female);
     EXPECT_EQ(Game().Player.AvatarId, PlayerDefaults().DefaultWemenAvatarId);
+}
+
+TEST_F(Registration, HandsTheMusicOverToTheCountrysWithoutAJumpInLoudness) {
+    const double registering = HeardLoudness();
+    Fill("Register/Nickname", "سارا");
+    Tap("Register/Next");
+    EXPECT_THAT(Music(), testing::ElementsAre("Iran"));
+    EXPECT_NEAR(HeardLoudness(), registering, 1);
 }
 
 TEST_F(Registration, NeedsANicknameButNoChoiceOfGender) {
