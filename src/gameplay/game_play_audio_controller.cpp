@@ -75,8 +75,8 @@ std::filesystem::path GamePlayAudioController::GetCountryAudioClip(CountryType c
             return EventFilePath(EventFile::BackgroundMusic, eventId);
         country = CountryType::Iran;
     }
-    const auto row = CountryBackgroundMusics.find(country);
-    return Packaged(row == CountryBackgroundMusics.end() ? DefaultCountryBackgroundMusic : row->second);
+    const CountryPtr record = Game().GetCountryByType(country);
+    return Packaged(record && !record->Music.empty() ? record->Music + ".wav" : DefaultCountryBackgroundMusic);
 }
 
 void GamePlayAudioController::PlayBackgroundMusicByCountry(CountryType country) {

@@ -17,8 +17,7 @@ class GamePlayAudioController final : public BehaviourBase {
 public:
     static inline Handle<GamePlayAudioController> Instance;
 
-    // Paths inside the asset folder.
-    std::map<CountryType, std::string> CountryBackgroundMusics;
+    // Paths inside the asset folder. Each country names its own music in the catalogue; this is for one that does not.
     std::string DefaultCountryBackgroundMusic;
     std::string QuizBackgroundMusicClip;
     std::string RegisterBackgroundMusicClip;

@@ -17,9 +17,6 @@ using namespace GamePlay;
 void AddMusic(const Node& root) {
     auto& music = root.Add<GamePlayAudioController>();
     music.DefaultCountryBackgroundMusic = "music/Iran.wav";
-    music.CountryBackgroundMusics = {{CountryType::Iran, "music/Iran.wav"},
-                                     {CountryType::Turkey, "music/Turkey.wav"},
-                                     {CountryType::Emirate, "music/Emirate.wav"}};
     music.QuizBackgroundMusicClip = "music/Quiz.wav";
     music.RegisterBackgroundMusicClip = "music/Register.wav";
     // Mixed as loud as the countries' music, which takes over from it without a fade.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
@@ -28,6 +29,21 @@ TEST_F(PackagedCatalogue, ListsEveryCountryButThatOfEvents) {
         const auto country = catalogue.GetCountryByType(type);
         ASSERT_TRUE(country);
         EXPECT_EQ(country->IsVisible, type != CountryType::Event) << country->Name();
+    }
+}
+
+// A country that is ready has music of its own and a picture for each bank that it has accounts in.
+TEST_F(PackagedCatalogue, EachReadyCountryHasItsMusicAndItsBankPictures) {
+    const auto& assets = environment.Environment.AssetFolder;
+    for (const CountryType type : EnumHelper::GetEnums<CountryType>()) {
+        const auto country = catalogue.GetCountryByType(type);
+        if (!country->IsReady || type == CountryType::Event) continue;
+        SCOPED_TRACE(country->Name());
+        EXPECT_TRUE(std::filesystem::exists(assets / (country->Music + ".wav"))) << country->Music;
+        for (const auto& account : catalogue.GetAllBankAccounts(type)) {
+            ASSERT_TRUE(country->BankPictures.contains(account->Bank)) << account->BankName();
+            EXPECT_TRUE(std::filesystem::exists(assets / (country->BankPictures.at(account->Bank) + ".svg")));
+        }
     }
 }
 

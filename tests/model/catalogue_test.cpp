@@ -135,6 +135,28 @@ private:
     Platform::TemporaryFolder folder_;
 };
 
+// A listed country is made ready by its row and its folder alone, here with its own music and bank pictures.
+TEST(CatalogueLoader, ACountryMadeReadyBringsItsOwnMusicAndBankPictures) {
+    const CatalogueCopy copy;
+    copy.Replace("countries.json", R"("Type": "Japan",)",
+                 R"("Type": "Japan", "IsReady": true, "Music": "music/Japan",)");
+    std::filesystem::copy(Testing::Fixture("ready_country"), copy / "", std::filesystem::copy_options::recursive);
+    const EditorDataObjectController catalogue(copy / "");
+    const CountryPtr japan = catalogue.GetCountryByType(CountryType::Japan);
+    EXPECT_TRUE(japan->IsReady);
+    EXPECT_EQ(japan->Music, "music/Japan");
+    EXPECT_EQ(japan->BankPictures, (std::map<BankType, std::string>{{BankType::HSBC_UAE, "emoji/cherry-blossom"}}));
+    ASSERT_EQ(catalogue.GetAllBankAccounts(CountryType::Japan).size(), 1U);
+    EXPECT_EQ(catalogue.GetAllBankAccounts(CountryType::Japan).front()->BankAccountId, 301);
+
+    const CountryPtr turkey = catalogue.GetCountryByType(CountryType::Turkey);
+    EXPECT_EQ(turkey->Music, "");
+    EXPECT_THAT(turkey->BankPictures, IsEmpty());
+    copy.Replace("japan/banks.json", "]", R"(, {"Bank": "HSBC_UAE", "Picture": "emoji/bank"}])");
+    EXPECT_THAT(copy.Refusal(), HasSubstr("japan/banks.json, row 2"));
+    EXPECT_THAT(copy.Refusal(), HasSubstr(R"(duplicate "Bank")"));
+}
+
 TEST(CatalogueLoader, RefusesBadContentNamingFileRowAndFault) {
     const struct {
         std::string file;

@@ -3,6 +3,7 @@
 
 #include "online/startup/launch_country_controller.h"
 #include "platform/environment.h"
+#include "screens/browse/banks.h"
 #include "support/offer_steps.h"
 #include "support/online_test.h"
 #include "support/travel_steps.h"
@@ -126,6 +127,32 @@ TEST_F(Travel, AVisaTakesAFinishedDegreeItsPriceAndItsTime) {
     CollectOperations(*this);
     FlyTo(*this, CountryType::Emirate);
     EXPECT_EQ(State().Country, "Emirate");
+}
+
+// Each country's row in the catalogue names its music, and its folder the pictures of its banks.
+TEST_F(Travel, ACountryPlaysItsOwnMusicAndShowsItsOwnBanks) {
+    const auto bankPictures = [this] {
+        OpenMenuEntry("Banks");
+        std::vector<std::string> pictures;
+        for (const auto& row : SceneScript<GamePlay::Banks>().ParentDataListViewObject->Rows()) {
+            pictures.push_back(row->IconSpriteRenderer->Picture());
+        }
+        return pictures;
+    };
+    EXPECT_THAT(MusicAfterTheFades(), ElementsAre("Iran"));
+    EXPECT_THAT(bankPictures(), ElementsAre("emoji/bank", "emoji/seedling", "emoji/ship", "emoji/handshake",
+                                            "emoji/classical-building"));
+
+    Game().UpdatePlayer({.hasPassport = true});
+    Drive::SetLevel(Turkey->Level);
+    Drive::SetGold(Turkey->UnlockGoldCount);
+    Tap("Status/Country");
+    Tap(CountryRow(CountryType::Turkey) + "/Unlock");
+    Tap("PayGold/Pay");
+    Tap(CountryRow(CountryType::Turkey) + "/Launch");
+    ConfirmJourney(*this);
+    EXPECT_THAT(MusicAfterTheFades(), ElementsAre("Turkey"));
+    EXPECT_THAT(bankPictures(), ElementsAre("emoji/tulip", "emoji/crescent-moon", "emoji/bridge-at-night"));
 }
 
 TEST_F(Travel, WhatIsEarnedAbroadStaysThereAndHomeIsAsItWasLeft) {

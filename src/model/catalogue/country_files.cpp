@@ -147,6 +147,13 @@ void Loader::ReadCar(Row& row, const CountryPtr& country) {
     ReadVehicle(row, ReadAsset(row, country, tables_.Cars));
 }
 
+void Loader::ReadBank(Row& row, const CountryPtr& country) {
+    BankType bank{};
+    row.Read("Bank", bank);
+    if (country->BankPictures.contains(bank)) row.Refuse(R"(duplicate "Bank")");
+    row.Read("Picture", country->BankPictures[bank]);
+}
+
 void Loader::ReadBankAccount(Row& row, const CountryPtr& country) {
     const auto account = std::make_shared<DataObject::BankAccount>();
     account->BankAccountId = Enter(row, tables_.BankAccounts, account);

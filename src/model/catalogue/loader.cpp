@@ -51,6 +51,7 @@ void Loader::Load() {
     ReadCountryLists("personal_items.json", &Loader::ReadPersonalItem);
     ReadCountryLists("motorcycles.json", &Loader::ReadMotorcycle);
     ReadCountryLists("cars.json", &Loader::ReadCar);
+    ReadCountryLists("banks.json", &Loader::ReadBank);
     ReadCountryLists("bank_accounts.json", &Loader::ReadBankAccount);
     ReadCountryLists("charities.json", &Loader::ReadCharity);
     ReadSharedList("achievements.json", &Loader::ReadAchievement);

@@ -62,6 +62,7 @@ private:
     void ReadPersonalItem(Row& row, const CountryPtr& country);
     void ReadMotorcycle(Row& row, const CountryPtr& country);
     void ReadCar(Row& row, const CountryPtr& country);
+    void ReadBank(Row& row, const CountryPtr& country);
     void ReadBankAccount(Row& row, const CountryPtr& country);
     void ReadCharity(Row& row, const CountryPtr& country);
 

@@ -152,6 +152,7 @@ void Loader::ReadCountry(Row& row) {
     row.ReadOptional("IsVisaRequirement", country->IsVisaRequirement);
     row.ReadOptional("VisaPrice", country->VisaPrice);
     row.ReadOptional("VisaOperationPeriod", country->VisaMonthCount);
+    row.ReadOptional("Music", country->Music);
     visaRequirements_[country->Id] = ReadRequirement(row);
 }
 

@@ -4,10 +4,12 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "core/kit/farsi_text.h"
+#include "model/enums/assets.h"
 #include "model/enums/places.h"
 #include "model/records/data_object.h"
 #include "model/records/periods.h"
@@ -28,6 +30,11 @@ struct Country : DataObjectBase {
     int UnlockGoldCount = 0;
     // For the event country: the event picked in the travel dialog.
     EventPtr Event;
+    // The clip played while the player is there, as "music/Iran" for assets/music/Iran.wav; empty for the home
+    // country's.
+    std::string Music;
+    // The picture of each of its banks on the banks view.
+    std::map<BankType, std::string> BankPictures;
 
     bool IsVisaRequirement = false;
     std::int64_t VisaPrice = 0;

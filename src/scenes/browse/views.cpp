@@ -52,23 +52,10 @@ void AddBusinesses(Shell& shell) {
 }
 
 void AddBanks(Shell& shell) {
-    using enum BankType;
     const Node node("Banks");
     auto& view = node.Add<GamePlay::Banks>();
-    view.ParentPictures = PicturesOf<BankType>("emoji/credit-card", {
-                                                                        {Melli, "emoji/bank"},
-                                                                        {Mellat, "emoji/handshake"},
-                                                                        {Saderat, "emoji/ship"},
-                                                                        {Refah, "emoji/seedling"},
-                                                                        {Ayandeh, "emoji/rocket"},
-                                                                        {Pasargad, "emoji/classical-building"},
-                                                                        {Halk, "emoji/tulip"},
-                                                                        {Turkish, "emoji/crescent-moon"},
-                                                                        {ISBank, "emoji/bridge-at-night"},
-                                                                        {Almashregh, "emoji/sunrise"},
-                                                                        {HSBC_UAE, "emoji/globe-with-meridians"},
-                                                                        {EmiratesNBDBank, "emoji/palm-tree"},
-                                                                    });
+    // Each country names the pictures of its banks in the catalogue.
+    view.ParentPictures.Default = "emoji/credit-card";
     const TopLevelLook look{
         .Columns = 3,
         .MyTitle = "حساب من",

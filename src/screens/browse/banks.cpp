@@ -24,6 +24,14 @@ std::vector<KeyValuePtr> Banks::Kinds() const {
     return kinds;
 }
 
+Banks::KindPictures Banks::Pictures() const {
+    KindPictures pictures = ParentPictures;
+    if (const CountryPtr country = Game().GetCountryByType(Game().PlayerCountryType())) {
+        for (const auto& [bank, picture] : country->BankPictures) pictures.ById[static_cast<int>(bank)] = picture;
+    }
+    return pictures;
+}
+
 Banks::RowModel Banks::RowOf(const BankAccountPtr& account) {
     const auto isThis = [&](const BankAccountPtr& own) { return own && own->BankAccountId == account->BankAccountId; };
     RowModel row =

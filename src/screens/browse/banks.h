@@ -11,6 +11,7 @@ public:
 
 private:
     std::vector<KeyValuePtr> Kinds() const override;
+    KindPictures Pictures() const override;
     RowModels Entries(int kindId) const override;
     void ShowChildLevel() override;
     void OpenEntry(DataListViewItem& row) override;

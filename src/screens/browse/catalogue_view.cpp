@@ -11,7 +11,7 @@ void CatalogueView::Init() {
 }
 
 CatalogueView::RowModels CatalogueView::ParentRows() const {
-    return KindRows(Kinds(), ParentPictures, [this](int kindId) { return Entries(kindId); });
+    return KindRows(Kinds(), Pictures(), [this](int kindId) { return Entries(kindId); });
 }
 
 void CatalogueView::OpenKind(const DataObject::KeyValue& kind) {

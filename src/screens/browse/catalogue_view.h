@@ -22,6 +22,8 @@ protected:
         : title_(std::move(title)), parentLevel_(parentLevel), childLevel_(childLevel) {}
 
     virtual std::vector<KeyValuePtr> Kinds() const = 0;
+    // The pictures of the kinds; those of the scene unless the country has its own.
+    virtual KindPictures Pictures() const { return ParentPictures; }
     // What the player's country offers of a kind, marked with what the player holds.
     virtual RowModels Entries(int kindId) const = 0;
     virtual void ShowChildLevel() = 0;
