@@ -1,11 +1,16 @@
-// Faults of the look that a test can find on any screen.
+// Faults of the look that a test can find on any screen: a view without the shared title bar, a price broken over
+// lines.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/kit/fa.h"
+#include "core/kit/farsi_text.h"
 #include "engine/stage.h"
+#include "engine/text_mesh.h"
 #include "gameplay/dialog/dialog_controller.h"
 #include "gameplay/menu_controller.h"
 #include "gameplay/message/message_controller.h"
@@ -44,6 +49,29 @@ inline std::optional<std::string> HeaderFault() {
     const auto* button = back ? back->Get<Korvel::GamePlay::KorvelButtonTwoPhase>() : nullptr;
     if (!button || !back->IsShown() || button->IsDisable()) return "a header without its back button: " + view.Path();
     return std::nullopt;
+}
+
+// A text that is nothing but a price, such as "1.5 میلیون تومان", drawn on more than one line.
+inline bool IsPriceOnSeveralLines(Engine::TextMesh& mesh) {
+    if (mesh.Lines().size() < 2) return false;
+    using namespace Korvel::Resources::FarsiText;
+    std::vector<std::string> words;
+    for (const std::string& line : mesh.Lines()) {
+        for (std::size_t start = 0; start < line.size();) {
+            const std::size_t end = std::min(line.find(' ', start), line.size());
+            if (end > start) words.push_back(line.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    const auto isNumber = [](const std::string& word) {
+        return std::ranges::all_of(word, [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+    };
+    const auto isScale = [](const std::string& word) {
+        return std::ranges::any_of(std::vector<const char*>{Hezar, Milioon, Miliard, Biliard, Terilioon},
+                                   [&](const char* scale) { return word == Korvel::Fa::ToFaString(scale); });
+    };
+    // The number, its scale and perhaps the currency's word.
+    return words.size() <= 3 && std::ranges::count_if(words, isNumber) == 1 && std::ranges::any_of(words, isScale);
 }
 
 }  // namespace Testing

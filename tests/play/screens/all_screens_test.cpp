@@ -90,6 +90,8 @@ TEST_P(AllScreens, Fits) {
             for (const std::string& fault : LayoutFaults()) faults.insert("no room: " + fault);
             Engine::Stage::Current().ForEachShown([&](Engine::Object& object, const Engine::Placement&) {
                 if (HasNumberGluedToWord(object)) faults.insert("a number touches a word: " + object.Path());
+                auto* mesh = object.Get<Engine::TextMesh>();
+                if (mesh && IsPriceOnSeveralLines(*mesh)) faults.insert("a price over several lines: " + object.Path());
             });
             for (const auto& area : TouchController::Instance->Targets()) unreached.erase(&area->GetObject());
         });
