@@ -1,8 +1,9 @@
-// Faults of the look that a test can find on any screen: a view without the shared title bar, a price broken over
-// lines.
+// Faults of the look that a test can find on any screen: a view without the shared title bar, a text under the
+// guide's frame, a price broken over lines.
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "gameplay/menu_controller.h"
 #include "gameplay/message/message_controller.h"
 #include "gameplay/view_controller.h"
+#include "scenes/tutorial/spotlight.h"
 #include "support/play_test.h"
 
 namespace Testing {
@@ -49,6 +51,46 @@ inline std::optional<std::string> HeaderFault() {
     const auto* button = back ? back->Get<Korvel::GamePlay::KorvelButtonTwoPhase>() : nullptr;
     if (!button || !back->IsShown() || button->IsDisable()) return "a header without its back button: " + view.Path();
     return std::nullopt;
+}
+
+// Whether `inner` lies within `outer` once its corners are rounded by `radius`.
+inline bool LiesWithinRounded(const Engine::Rect& inner, const Engine::Rect& outer, float radius) {
+    constexpr float tolerance = 0.5f;
+    if (inner.x < outer.x - tolerance || inner.y < outer.y - tolerance || inner.Right() > outer.Right() + tolerance ||
+        inner.Bottom() > outer.Bottom() + tolerance)
+        return false;
+    const float r = std::max(0.0f, std::min({radius, outer.w / 2, outer.h / 2}));
+    for (const float x : {inner.x, inner.Right()}) {
+        for (const float y : {inner.y, inner.Bottom()}) {
+            const float centreX = std::clamp(x, outer.x + r, outer.Right() - r);
+            const float centreY = std::clamp(y, outer.y + r, outer.Bottom() - r);
+            if (std::hypot(x - centreX, y - centreY) > r + tolerance) return false;
+        }
+    }
+    return true;
+}
+
+// The texts that reach into the guide's frame, or come within a few pixels of it: under its ring, or dimmed at a corner
+// of the hole. The guide's own speech does not count, nor do texts under another layer that covers them.
+inline std::vector<std::string> TextsUnderTheGuidesFrame(Engine::Object& foreground) {
+    auto* spotlight = Engine::Stage::Current().Root().GetInChildren<Korvel::Scenes::Spotlight>();
+    if (!spotlight || !spotlight->GetObject().IsShown() || !spotlight->Hole()) return {};
+    const Engine::Rect hole = *spotlight->Hole();
+    // Design pixels between any text and the ring.
+    constexpr float room = 6;
+    const Engine::Rect clear = hole.Inflated(-Korvel::Scenes::Spotlight::RingWidth - room);
+    const float clearRadius = spotlight->Radius() - Korvel::Scenes::Spotlight::RingWidth - room;
+    std::vector<std::string> faults;
+    Engine::Stage::Current().ForEachShown([&](Engine::Object& object, const Engine::Placement& place) {
+        auto* mesh = object.Get<Engine::TextMesh>();
+        if (!mesh || mesh->Text().empty() || place.Opacity <= 0 || object.IsWithin(spotlight->GetObject()) ||
+            !object.IsWithin(foreground))
+            return;
+        const Engine::Rect ink = mesh->InkBounds().Intersection(place.Clip);
+        if (ink.IsEmpty() || ink.Intersection(hole.Inflated(room)).IsEmpty()) return;
+        if (!LiesWithinRounded(ink, clear, clearRadius)) faults.push_back(object.Path());
+    });
+    return faults;
 }
 
 // A text that is nothing but a price, such as "1.5 میلیون تومان", drawn on more than one line.

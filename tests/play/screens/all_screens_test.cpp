@@ -93,6 +93,8 @@ TEST_P(AllScreens, Fits) {
                 auto* mesh = object.Get<Engine::TextMesh>();
                 if (mesh && IsPriceOnSeveralLines(*mesh)) faults.insert("a price over several lines: " + object.Path());
             });
+            for (const std::string& text : TextsUnderTheGuidesFrame(Foreground()))
+                faults.insert("under the guide's frame: " + text);
             for (const auto& area : TouchController::Instance->Targets()) unreached.erase(&area->GetObject());
         });
         for (const Engine::Object* control : unreached) faults.insert("out of reach: " + control->Path());
