@@ -65,6 +65,7 @@ BrowseView::RowModel BrowseView::OfferRow(const std::shared_ptr<DataObject::Offe
     row.Title = Fa::ToFaString(title);
     row.Description = std::move(description);
     row.IconSprite = offer->Picture;
+    row.IsLevelPercentLocked = Game().Player.Level < offer->Level;
     return row;
 }
 
