@@ -1,5 +1,5 @@
 // Faults of the look that a test can find on any screen: a view without the shared title bar, a text under the
-// guide's frame, a price broken over lines.
+// guide's frame, a price broken over lines, a cost in green.
 #pragma once
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include "gameplay/menu_controller.h"
 #include "gameplay/message/message_controller.h"
 #include "gameplay/view_controller.h"
+#include "scenes/kit/theme.h"
 #include "scenes/tutorial/spotlight.h"
 #include "support/play_test.h"
 
@@ -91,6 +92,16 @@ inline std::vector<std::string> TextsUnderTheGuidesFrame(Engine::Object& foregro
         if (!LiesWithinRounded(ink, clear, clearRadius)) faults.push_back(object.Path());
     });
     return faults;
+}
+
+// Green collects and confirms, so a cost, the value of a line named "Price", is never written in it.
+inline bool IsCostInGreen(Engine::Object& object) {
+    const auto* mesh = object.Get<Engine::TextMesh>();
+    if (!mesh) return false;
+    for (const Engine::Object* part = &object; part; part = part->Parent()) {
+        if (part->Name == "Price") return mesh->Style().Color == Korvel::Scenes::Colors::Green;
+    }
+    return false;
 }
 
 // A text that is nothing but a price, such as "1.5 میلیون تومان", drawn on more than one line.

@@ -20,8 +20,8 @@ struct Screen {
 };
 
 // Scrolls through each screen at several sizes, and fails on a text that does not fit, a price broken over lines, a
-// text under the guide's frame, a control that cannot be reached or a view without the shared title bar. With
-// VELMORA_SHOTS set to a folder, it also writes their pictures there.
+// cost in green, a text under the guide's frame, a control that cannot be reached or a view without the shared title
+// bar. With VELMORA_SHOTS set to a folder, it also writes their pictures there.
 class AllScreens : public GameTest, public testing::WithParamInterface<Screen> {};
 
 }  // namespace Testing

@@ -92,6 +92,7 @@ TEST_P(AllScreens, Fits) {
                 if (HasNumberGluedToWord(object)) faults.insert("a number touches a word: " + object.Path());
                 auto* mesh = object.Get<Engine::TextMesh>();
                 if (mesh && IsPriceOnSeveralLines(*mesh)) faults.insert("a price over several lines: " + object.Path());
+                if (IsCostInGreen(object)) faults.insert("a cost in green: " + object.Path());
             });
             for (const std::string& text : TextsUnderTheGuidesFrame(Foreground()))
                 faults.insert("under the guide's frame: " + text);
