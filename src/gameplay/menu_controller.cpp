@@ -22,7 +22,7 @@ void MenuController::ShowMenu() {
     const int rewards = Game().GetAchievementsIsDoneCount();
     AchievementIsDoneCountObject->SetActive(rewards > 0);
     AchievementIsDoneCountValueTextMesh->SetText(std::to_string(rewards));
-    TouchController::Instance->DisableAllTouchWithException({GetObject()});
+    TouchController::Instance->DisableAllTouchWithException(*this, {GetObject()});
     GetObject().SetActive(true);
     Animator->SetTrigger("Show");
 }
@@ -30,7 +30,7 @@ void MenuController::ShowMenu() {
 void MenuController::HideMenu() {
     if (!isShowMenu_) return;
     isShowMenu_ = false;
-    TouchController::Instance->ResetTouchException();
+    TouchController::Instance->ResetTouchException(*this);
     Animator->SetTrigger("Hide");
 }
 

@@ -43,7 +43,11 @@ TEST(Abuse, NoticesWhatItLooksFor) {
         {[] { std::abort(); }, "Abort"},
         {[] { Platform::ReportFailure("planted"); }, "planted"},
         {[] { Korvel::Drive::SetGold(-1); }, "gold is -1"},
-        {[] { Korvel::TouchController::Instance->DisableAllTouchWithMessageException(); }, "cannot be left"},
+        {[] {
+             auto& touches = *Korvel::TouchController::Instance;
+             touches.DisableAllTouchWithMessageException(touches);
+         },
+         "cannot be left"},
     };
     for (const auto& [plant, words] : faults) {
         const Platform::TemporaryFolder folder;

@@ -150,6 +150,27 @@ TEST_F(Degrees, WhenTimeRunsOutOnlyAChosenAnswerCounts) {
     EXPECT_EQ(State().Cash, degree_->Price);
 }
 
+TEST_F(Degrees, ATapMeantForAQuestionThatTimedOutDoesNotAnswerTheNext) {
+    OpenOffer(*this, *degree_);
+    PayForQuiz(*this);
+    AwaitFirstQuestion(*this);
+    const auto& answers = Quiz().QuizQuestionAnswerRadioButtonObject;
+    const auto screenPoint = [](const std::string& path) {
+        return Engine::Stage::Current().GetCamera().DesignToScreen(ObjectAt(path).Bounds().Centre());
+    };
+    const auto answer = screenPoint(answers->RadioButtonItems.front()->GetObject().Path());
+    const auto next = screenPoint(Quiz().QuizNextButtonObject->GetObject().Path());
+    while (TextAt("Questions/Number") == "1") Step();
+
+    Driver().Tap(answer);
+    Driver().Tap(next);
+    EXPECT_FALSE(answers->SelectedRadioButtonItem);
+    Wait(1);
+    EXPECT_EQ(TextAt("Questions/Number"), "2");
+    ChooseAnswer(*this, true);
+    EXPECT_TRUE(answers->SelectedRadioButtonItem);
+}
+
 TEST_F(Degrees, ASecondPressOfNextScoresNothing) {
     OpenOffer(*this, *degree_);
     PayForQuiz(*this);

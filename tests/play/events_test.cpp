@@ -27,7 +27,7 @@ struct Events : OnlineTest {
 TEST_F(Events, OnlyARunningEventCanBeEnteredAndItsTermsAreShownOnce) {
     StartAsPlayer();
     OpenEvents(*this);
-    EXPECT_EQ(TextAt("EventsTab/Badge"), "1");
+    EXPECT_EQ(TextAt("EventsTab/Badge"), "2");
     EXPECT_FALSE(CanTap(ComingRound.Row + "/Launch"));
     EXPECT_TRUE(HasText("منتظر شروع"));
     EXPECT_FALSE(CanTap(EndedRound.Row + "/Launch"));
@@ -43,19 +43,51 @@ TEST_F(Events, OnlyARunningEventCanBeEnteredAndItsTermsAreShownOnce) {
     Tap(RunningRound.Row + "/Launch");
     Tap("Information/No");
     EXPECT_EQ(State().Message, "");
-    EXPECT_THROW(TextAt("EventsTab/Badge"), std::runtime_error);
-    EXPECT_THROW(TextAt("Status/Country/Badge"), std::runtime_error);
+    EXPECT_EQ(TextAt("EventsTab/Badge"), "1");
+    EXPECT_EQ(TextAt("Status/Country/Badge"), "1");
     Tap(RunningRound.Row + "/Launch");
     EXPECT_EQ(State().Message, "CountryLaunchConfirm");
 }
 
-TEST_F(Events, TheBadgeIsLitOnlyWhileAnUnreadEventRuns) {
+TEST_F(Events, TheBadgeCountsUnreadEventsUntilTheyEnd) {
     StartAsPlayer();
-    EXPECT_EQ(TextAt("Status/Country/Badge"), "1");
+    EXPECT_EQ(TextAt("Status/Country/Badge"), "2");
     Away(Game().FindPlayerEvent(ComingRound.Id)->RemainingToEndSecond() - 60);
     EXPECT_EQ(TextAt("Status/Country/Badge"), "1");
     Away(120);
     EXPECT_THROW(TextAt("Status/Country/Badge"), std::runtime_error);
+}
+
+TEST_F(Events, TheBarAndTheListCountTheSameNewEventsAndReadingClearsBoth) {
+    const auto marked = [this] {
+        int count = 0;
+        for (const Round& round : {ComingRound, RunningRound, EndedRound}) {
+            count += ObjectAt("Dialogs/Adventure/" + round.Row + "/New").IsShown() ? 1 : 0;
+        }
+        return count;
+    };
+    const auto read = [this](const Round& round) {
+        Tap(round.Row + "/Launch");
+        Tap("Information/No");
+    };
+    StartAsPlayer();
+    OpenEvents(*this);
+    EXPECT_EQ(marked(), 2) << "an announced event and a running one";
+    EXPECT_EQ(TextAt("Status/Country/Badge"), "2");
+    EXPECT_EQ(TextAt("EventsTab/Badge"), "2");
+
+    read(RunningRound);
+    EXPECT_EQ(marked(), 1);
+    EXPECT_EQ(TextAt("Status/Country/Badge"), "1");
+    EXPECT_EQ(TextAt("EventsTab/Badge"), "1");
+
+    Tap("Adventure/Close");
+    Away(Game().FindPlayerEvent(ComingRound.Id)->RemainingToStartSecond() + 60);
+    OpenEvents(*this);
+    read(ComingRound);
+    EXPECT_EQ(marked(), 0);
+    EXPECT_THROW(TextAt("Status/Country/Badge"), std::runtime_error);
+    EXPECT_THROW(TextAt("EventsTab/Badge"), std::runtime_error);
 }
 
 TEST_F(Events, DamagedMusicGivesWayToTheHomeCountrys) {
@@ -72,7 +104,7 @@ TEST_F(Events, ADisabledEventIsNotListedAndTheTestSwitchOpensTheOthers) {
     Game().UpdatePlayerEvent(RunningRound.Id, {.isEnable = false});
     Main::Instance->IsTestEvent = true;
     OpenEvents(*this);
-    EXPECT_THROW(TextAt("EventsTab/Badge"), std::runtime_error);
+    EXPECT_EQ(TextAt("EventsTab/Badge"), "1") << "the one to come, and not the disabled one";
     EXPECT_TRUE(CanTap("Events/Row_1/Launch"));
     EXPECT_TRUE(CanTap("Events/Row_2/Launch"));
     EXPECT_FALSE(CanTap("Events/Row_3/Help"));

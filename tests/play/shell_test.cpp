@@ -1,6 +1,12 @@
 // The shell of the game-play scene: back key, menu, messages, status bar and music.
+#include "gameplay/dialog/dialog_controller.h"
 #include "gameplay/game_play_audio_controller.h"
-#include "support/game_test.h"
+#include "gameplay/game_play_controller.h"
+#include "gameplay/menu_controller.h"
+#include "gameplay/message/message_controller.h"
+#include "gameplay/tutorial/tutorial_controller.h"
+#include "online/startup/launch_country_controller.h"
+#include "support/online_test.h"
 
 namespace Testing {
 namespace {
@@ -136,6 +142,17 @@ TEST_F(Shell, EachViewsBackButtonGoesWhereTheBackKeyGoes) {
     }
 }
 
+TEST_F(Shell, HidingADialogOfAnotherTypeLeavesTheOpenOneShownOpenAndLocked) {
+    Views().ShowAdventureDialog();
+    Settle();
+    Views().HideDialog(DialogViewType::EmployeeDetail);
+    Step();
+    EXPECT_EQ(State().Dialog, "Adventure");
+    EXPECT_TRUE(Views().DialogControllerObject->DialogViews.at(DialogViewType::Adventure)->GetObject().IsShown());
+    EXPECT_TRUE(CanTap("Adventure/Close"));
+    EXPECT_FALSE(TouchController::Instance->Allows(ObjectAt("Status/Menu"), TouchCheckType::Normal));
+}
+
 TEST_F(Shell, AScreenAtRestDrawsNoFrame) {
     Wait(5);
     Shot("home-at-rest");
@@ -145,6 +162,95 @@ TEST_F(Shell, AScreenAtRestDrawsNoFrame) {
     Step();
     EXPECT_TRUE(Driver().Runner().Stage().NeedsDraw());
 }
+
+// What covers the game for a while and locks touches to itself.
+struct Cover {
+    std::string Name;
+    std::function<void(PlayTest&)> Open, Close;
+    std::function<const Engine::Tracked*()> Owner;
+    // A control of its own that answers while it is the topmost; none for a cover that lets nothing through.
+    std::string Control;
+};
+
+GamePlay::Tutorial::TutorialController& Guide() {
+    return *GamePlay::GamePlayController::Instance->TutorialControllerObject;
+}
+
+const Cover Dialog{"Dialog", [](PlayTest&) { Views().ShowAdventureDialog(); }, [](PlayTest&) { Views().HideDialog(); },
+                   [] { return Views().DialogControllerObject.Get(); }, "Adventure/Close"};
+const Cover Menu{"Menu", [](PlayTest&) { Views().ShowMenu(); }, [](PlayTest&) { Views().HideMenu(); },
+                 [] { return Views().MenuControllerObject.Get(); }, "Menu/Exit"};
+const Cover Message{"Message", [](PlayTest&) { Views().ShowMessage(MessageViewType::NotEnoughCash); },
+                    [](PlayTest&) { Views().HideMessage(); }, [] { return Views().MessageControllerObject.Get(); },
+                    "NotEnoughCash/Return"};
+const Cover GuideStep{"Guide",
+                      [](PlayTest&) {
+                          Game().UpdateTutorial({.isEnable = true});
+                          Guide().ShowView(TutorialViewType::AdventureDetail);
+                      },
+                      [](PlayTest&) { Guide().HideView(); }, [] { return &Guide(); }, "Tutorial/Speech/Next"};
+const Cover Journey{
+    "Journey",
+    [](PlayTest& test) {
+        SetOut(test, Game().GetCountryByType(CountryType::Iran));
+        ASSERT_TRUE(test.WaitUntil([&] { return test.State().Scene == "GamePlay"; }, 2));
+    },
+    [](PlayTest& test) { ASSERT_TRUE(test.WaitUntil([] { return !Loading::LaunchCountryController::Instance; }, 2)); },
+    [] { return Loading::LaunchCountryController::Instance.Get(); }, ""};
+
+// The first opens first; the one named closes first.
+struct TwoCovers {
+    const Cover* Under;
+    const Cover* Over;
+    bool IsOverClosedFirst;
+
+    friend void PrintTo(const TwoCovers& pair, std::ostream* out) {
+        *out << pair.Over->Name << " over " << pair.Under->Name;
+    }
+};
+
+class CoverPairs : public GameTest, public testing::WithParamInterface<TwoCovers> {
+    void SetUp() override { StartAsPlayer(); }
+};
+
+std::vector<const Engine::Tracked*> LockOwners() {
+    return TouchController::Instance->LockOwners();
+}
+
+TEST_P(CoverPairs, EachClosingLeavesExactlyTheLockOfWhatRemains) {
+    const auto [under, over, isOverClosedFirst] = GetParam();
+    under->Open(*this);
+    over->Open(*this);
+    ASSERT_THAT(LockOwners(), ElementsAre(under->Owner(), over->Owner()));
+
+    const Cover& first = isOverClosedFirst ? *over : *under;
+    const Cover& remaining = isOverClosedFirst ? *under : *over;
+    first.Close(*this);
+    EXPECT_THAT(LockOwners(), ElementsAre(remaining.Owner())) << first.Name << " closed first";
+    EXPECT_FALSE(CanTap("Status/Menu"));
+    if (remaining.Control.empty()) {
+        EXPECT_EQ(Drive::Targets().size(), 0U);
+    } else {
+        EXPECT_TRUE(WaitUntil([&] { return CanTap(remaining.Control); }, 1)) << remaining.Control;
+    }
+    remaining.Close(*this);
+    EXPECT_THAT(LockOwners(), testing::IsEmpty());
+    EXPECT_TRUE(WaitUntil([this] { return CanTap("Status/Menu"); }, 1));
+}
+
+std::vector<TwoCovers> AllPairs() {
+    std::vector<TwoCovers> pairs;
+    for (const auto& [under, over] :
+         {std::pair{&Dialog, &Menu}, {&Dialog, &Message}, {&Dialog, &GuideStep}, {&Journey, &Message}}) {
+        for (const bool isOverClosedFirst : {true, false}) pairs.push_back({under, over, isOverClosedFirst});
+    }
+    return pairs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Covers, CoverPairs, testing::ValuesIn(AllPairs()), [](const auto& info) {
+    const TwoCovers& pair = info.param;
+    return pair.Over->Name + "Over" + pair.Under->Name + (pair.IsOverClosedFirst ? "ClosedFirst" : "ClosedLast");
+});
 
 }  // namespace
 }  // namespace Testing

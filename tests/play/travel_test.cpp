@@ -1,8 +1,10 @@
 // Unlocking countries, the passport and visas, and the journey there and back.
 #include <tuple>
 
+#include "online/startup/launch_country_controller.h"
 #include "platform/environment.h"
 #include "support/offer_steps.h"
+#include "support/online_test.h"
 #include "support/travel_steps.h"
 
 namespace Testing {
@@ -89,6 +91,10 @@ TEST_F(Travel, AVisaTakesAFinishedDegreeItsPriceAndItsTime) {
         if (CanTap("VisaPanel/Return")) Tap("VisaPanel/Return");
         Tap(CountryRow(CountryType::Emirate) + "/Visa");
     };
+    // The guide hears of a request sent as it does of a job taken.
+    int sentCount = 0;
+    const Engine::Tracked listener;
+    Hub().OnSelectEmployee.Subscribe(&listener, [&] { ++sentCount; });
 
     Game().InsertPlayerEducation(degree, Platform::UtcNow(), false);
     openVisa(Emirates->VisaPrice);
@@ -108,10 +114,12 @@ TEST_F(Travel, AVisaTakesAFinishedDegreeItsPriceAndItsTime) {
     Tap("VisaPanel/Send");
     Tap("NotEnoughCash/Return");
     EXPECT_FALSE(Game().GetAllCountries().at(Emirates->Id - 1)->IsSendVisaRequest);
+    EXPECT_EQ(sentCount, 0);
 
     Drive::SetCash(Emirates->VisaPrice + 7);
     Tap("VisaPanel/Send");
     Tap("AddNewOperation/Return");
+    EXPECT_EQ(sentCount, 1);
     EXPECT_EQ(State().Cash, 7);
     EXPECT_THAT(Offers(CountryType::Emirate), IsEmpty());
     Tap("Adventure/Close");
@@ -154,6 +162,31 @@ TEST_F(Travel, WhatIsEarnedAbroadStaysThereAndHomeIsAsItWasLeft) {
     FlyTo(*this, CountryType::Turkey);
     ComeBack(60);
     EXPECT_EQ(standing(), abroad);
+}
+
+TEST_F(Travel, TheJourneyKeepsTapsFromTheGameItStillCoversButNotFromAMessageOverIt) {
+    const Platform::Vec2 menu = Drive::RequireTarget("Status/Menu").Bounds.Centre();
+    const auto lifts = [] { return static_cast<bool>(Loading::LaunchCountryController::Instance); };
+    SetOut(*this, Turkey);
+    ASSERT_TRUE(WaitUntil([this] { return State().Scene == "GamePlay"; }));
+    ASSERT_TRUE(lifts());
+    EXPECT_FALSE(CanTap("Status/Menu"));
+    Driver().Tap(menu);
+    EXPECT_TRUE(lifts());
+    ASSERT_TRUE(WaitUntil([&] { return !lifts(); }, 2));
+    EXPECT_FALSE(State().IsMenuOpen) << "a tap on the aeroplane opened the menu behind it";
+    EXPECT_TRUE(CanTap("Status/Menu"));
+
+    bool isAnswered = false;
+    SetOut(*this, Turkey);
+    ASSERT_TRUE(WaitUntil([this] { return State().Scene == "GamePlay"; }));
+    GamePlay::Views().ShowMessage(MessageViewType::NotEnoughCash, {}, [&](bool) { isAnswered = true; });
+    ASSERT_TRUE(WaitUntil([this] { return CanTap("NotEnoughCash/Return"); }, 0.3));
+    Driver().Tap("NotEnoughCash/Return");
+    EXPECT_TRUE(lifts());
+    EXPECT_TRUE(isAnswered);
+    EXPECT_EQ(State().Message, "");
+    EXPECT_FALSE(CanTap("Status/Menu")) << "the journey lost its lock to the message";
 }
 
 TEST_F(Travel, APlayerWhoArrivesWithoutUnlockingStillHasAStartAndAWayHome) {

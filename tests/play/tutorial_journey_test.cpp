@@ -1,7 +1,11 @@
 // Plays the whole tutorial from a fresh install, with nothing arranged.
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
+#include <vector>
+
+#include <fmt/ranges.h>
 
 #include "support/look_checks.h"
 #include "support/newcomer.h"
@@ -21,12 +25,19 @@ protected:
         unseen.erase("NewVersion");
         ASSERT_EQ(unseen.size(), 35);
 
-        OnPage = [&] { look(State().Tutorial, unseen.erase(State().Tutorial) > 0); };
+        OnPage = [&] {
+            const bool isFirstPage = unseen.erase(State().Tutorial) > 0;
+            if (isFirstPage) Walk.push_back(State().Tutorial);
+            look(State().Tutorial, isFirstPage);
+        };
         AwaitGamePlay();
         EXPECT_TRUE(PlayUntil([&] { return unseen.empty() && State().Tutorial.empty(); }))
             << testing::PrintToString(unseen);
         OnPage = [] {};
     }
+
+    // The steps in the order in which they were first shown.
+    std::vector<std::string> Walk;
 
     void ExpectClearPage() {
         EXPECT_THAT(LayoutFaults(), testing::Not(testing::Contains(testing::StartsWith("Tutorial"))));
@@ -63,6 +74,23 @@ TEST_F(TutorialJourney, ANewcomerSeesEveryStepAndEachPointsAtItsTarget) {
             if (std::getenv("VELMORA_SHOTS")) Shot("tutorial/" + sizeName + "/" + name);
         }
     });
+
+    // Each walk comes in one piece and in its order, whatever came before it.
+    const std::vector<std::vector<std::string>> walks = {
+        {"WelcomeMessage", "YouMustSelectFirstEmployee", "EmployeeList", "EmployeeDetail",
+         "FirstEmployeeInOperationList", "FirstEmployeeOperationCompleted", "CongratulationForGetFirstEmployee",
+         "CalculateFirstEmployeeIncom", "ReadyFirstPlayerEmployeeIncome", "HomeAddNextJob"},
+        {"NotEnoughCashForSelectEmployee", "Store", "StoreChangeGold"},
+        {"EmployeePreRequestLevel", "PlayerLevel", "SelectPersonalItemInAssetType", "SelectFirstPersonalItem"},
+        {"Adventure", "AdventureDetail"},
+        {"GoodGrade", "Charities", "CharityDetail"},
+        {"AfterCashSafeCapacityIsFull", "SelectPlayerResidenceType", "SelectPlayerResidenceFirstChild",
+         "PlayerResidenceDetail", "PlayerResidencePreRequestCertificates", "Profile"},
+    };
+    for (const auto& walk : walks) {
+        EXPECT_FALSE(std::ranges::search(Walk, walk).empty())
+            << fmt::format("{} in {}", fmt::join(walk, " "), fmt::join(Walk, " "));
+    }
 }
 
 class TutorialLeft : public TutorialJourney, public testing::WithParamInterface<int> {};

@@ -72,7 +72,12 @@ TEST_F(TutorialTest, ARebuiltTargetAndAnAddedAreaWorkAtOnceAndOutliveANewLock) {
     GamePlay::GamePlayController::Instance->RefreshHomeOperationTasks();
     Guide().AddColliderException(TutorialViewType::FirstEmployeeInOperationList, {ObjectAt("Status/Gold")});
     EXPECT_TRUE(CanTap("Status/Gold"));
-    TouchController::Instance->DisableAllTouchWithException({});
+    {
+        // A lock of another owner ends with it.
+        const Engine::Tracked other;
+        TouchController::Instance->DisableAllTouchWithException(other, {});
+        EXPECT_FALSE(CanTap("Status/Gold"));
+    }
     Step();
     EXPECT_TRUE(CanTap("Status/Gold"));
     Tap("Operations/Row_1/Finish");
@@ -170,7 +175,8 @@ TEST_F(TutorialTest, AFullSafeKeepsTheFirstCollectionsStepShutAndEndsIt) {
     EXPECT_TRUE(IsSeen(TutorialViewType::ReadyFirstPlayerEmployeeIncome));
 }
 
-// A registered player with the first two jobs, who has seen every step before the given one.
+// A registered player with the first two jobs, who has seen every step before the given one: those of a lower order,
+// and those of its own walk.
 class TutorialAt : public TutorialTest {
 protected:
     void StartAt(TutorialViewType first) {
@@ -183,6 +189,9 @@ protected:
         for (const auto step : EnumHelper::GetEnums<TutorialViewType>()) {
             if (Guide().Step(step).Order < Guide().Step(first).Order)
                 GamePlay::Tutorial::TutorialController::MarkSeen(step);
+        }
+        for (auto before = Guide().Step(first).After; before; before = Guide().Step(*before).After) {
+            GamePlay::Tutorial::TutorialController::MarkSeen(*before);
         }
         GamePlay::GamePlayController::Instance->RefreshHomeIncomeTasks();
     }
@@ -245,6 +254,83 @@ TEST_F(TutorialAt, AnAccountantsIncomeOpensNoStepOverAnotherView) {
     Away(30);
     EXPECT_EQ(State().Tutorial, "JobExperienceLevelUp");
 }
+
+TEST_F(TutorialAt, ASafeFilledBeforeAnyDegreeIsNeededLeadsStraightIntoTheResidenceWalk) {
+    StartAt(TutorialViewType::AfterCashSafeCapacityIsFull);
+    ASSERT_FALSE(IsSeen(TutorialViewType::PreRequestDocumnets));
+    Drive::SetCash(State().Capacity - 1);
+    Away(3600);
+    Tap("Incomes/Row_1/Collect");
+    std::vector<std::string> walk;
+    for (int page = 0; page < 20 && !State().Tutorial.empty(); ++page) {
+        if (walk.empty() || walk.back() != State().Tutorial) walk.push_back(State().Tutorial);
+        FollowPage();
+    }
+    EXPECT_THAT(walk, testing::ElementsAre("AfterCashSafeCapacityIsFull", "SelectPlayerResidenceType",
+                                           "SelectPlayerResidenceFirstChild", "PlayerResidenceDetail",
+                                           "PlayerResidencePreRequestCertificates", "Profile"));
+}
+
+TEST_F(TutorialAt, GoldIsOfferedOnlyForAJobThatNothingButItsPriceKeepsOut) {
+    StartAt(TutorialViewType::NotEnoughCashForSelectEmployee);
+    const JobPtr job = GamePlay::GamePlayController::Instance->NextJob;
+    const int level = job->Level;
+    Drive::SetCash(job->Price - 1);
+    job->Level = State().Level + 1;
+    Tap("Home/NextJob/Add");
+    LookAround();
+    EXPECT_EQ(State().Tutorial, "EmployeePreRequestLevel") << "a job that needs a higher level";
+    Guide().HideView();
+    Views().HideDialog();
+    LookAround();
+    ASSERT_EQ(State().Tutorial, "");
+
+    job->Level = level;
+    Tap("Home/NextJob/Add");
+    LookAround();
+    EXPECT_EQ(State().Tutorial, "NotEnoughCashForSelectEmployee");
+}
+
+class StepsBeforeOffers : public TutorialAt, public testing::WithParamInterface<TutorialViewType> {
+protected:
+    StepsBeforeOffers() {
+        AllowsPrompts = true;
+        Options.AdjustSettings = [](Settings& settings) {
+            settings.StorePageAddress = "https://store.example/velmora";
+        };
+    }
+};
+
+TEST_P(StepsBeforeOffers, AStepOpensAtTheFirstIncomeThatAllowsItAndTheOfferWaits) {
+    StartAt(GetParam());
+    // Each is tried on its own.
+    for (const auto step : {TutorialViewType::JobExperienceLevelUp, TutorialViewType::EmploymentAccountants}) {
+        if (step != GetParam()) GamePlay::Tutorial::TutorialController::MarkSeen(step);
+    }
+    // The rate offer is due at this start.
+    Game().UpdateKorvel({.playCount = 1});
+    ComeBack(1);
+    const JobPtr first = Game().IncomeTaskListViewItems.front()->Job();
+    const bool isRaise = GetParam() == TutorialViewType::JobExperienceLevelUp;
+    Drive::SetCash(isRaise ? first->ExperienceLevelUpPrice() : 0);
+    Drive::SetGold(isRaise ? 0
+                           : Game().GetJobAutoCalculateIncomeGoldCount(CountryType::Iran, first->JobType(), first->Id));
+    Away(3600);
+    Tap("Incomes/Row_1/Collect");
+    EXPECT_EQ(State().Message, "");
+    EXPECT_EQ(State().Tutorial, EnumHelper::GetEnumName(GetParam()));
+
+    Guide().HideView();
+    Drive::SetCash(0);
+    Drive::SetGold(0);
+    Tap("Incomes/Row_2/Collect");
+    EXPECT_EQ(State().Message, "RateAndReview");
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, StepsBeforeOffers,
+                         testing::Values(TutorialViewType::JobExperienceLevelUp,
+                                         TutorialViewType::EmploymentAccountants),
+                         [](const auto& info) { return std::string(EnumHelper::GetEnumName(info.param)); });
 
 TEST_F(TutorialAt, NoStepOpensOverAnEmptyList) {
     StartAt(TutorialViewType::SelectPlayerResidenceFirstChild);

@@ -16,6 +16,7 @@
 #include "gameplay/menu_controller.h"
 #include "gameplay/message/message_controller.h"
 #include "gameplay/view_controller.h"
+#include "online/startup/launch_country_controller.h"
 #include "scenes/kit/theme.h"
 #include "scenes/tutorial/spotlight.h"
 #include "support/play_test.h"
@@ -25,6 +26,9 @@ namespace Testing {
 // The part of the scene that the player is meant to touch now.
 inline Engine::Object& Foreground() {
     using Korvel::GamePlay::Views;
+    // The journey lifts over a game that it keeps out of reach until it is gone.
+    if (Korvel::Loading::LaunchCountryController::Instance)
+        return Korvel::Loading::LaunchCountryController::Instance->GetObject();
     if (!Korvel::GamePlay::ViewController::Instance) return Engine::Stage::Current().Root();
     const auto& messages = *Views().MessageControllerObject;
     const auto& dialogs = *Views().DialogControllerObject;

@@ -54,7 +54,8 @@ inline void ChooseAnswer(GameTest& game, bool isRight) {
 inline void SitQuiz(GameTest& game, int rightCount) {
     PayForQuiz(game);
     AwaitFirstQuestion(game);
-    while (game.CanTap("Questions/Next")) {
+    // Each question takes no answer for its first moments.
+    while (game.WaitUntil([&] { return game.CanTap("Questions/Next"); }, 1)) {
         ChooseAnswer(game, rightCount-- > 0);
         game.Tap("Questions/Next");
         game.Settle();

@@ -32,27 +32,78 @@ void TouchController::Register(TouchedDataObject2D registration, TouchCheckType 
     if (!isKnown) list.push_back(std::make_shared<TouchedDataObject2D>(std::move(registration)));
 }
 
-void TouchController::DisableAllTouchWithException(TouchAreaList touchAreas) {
-    exceptions_ = std::move(touchAreas);
-    IsInDisableWithException = true;
+void TouchController::DisableAllTouchWithMessageException(const Engine::Tracked& owner) {
+    Hold(owner, true, {});
 }
 
-void TouchController::AddException(const Handle<Engine::Object>& touchArea) {
-    if (IsInDisableWithException) exceptions_.push_back(touchArea);
+void TouchController::ResetMessageTouchException(const Engine::Tracked& owner) {
+    Lift(owner, true);
 }
 
-void TouchController::ResetTouchException() {
-    exceptions_.clear();
-    IsInDisableWithException = false;
+void TouchController::DisableAllTouchWithException(const Engine::Tracked& owner, TouchAreaList touchAreas) {
+    Hold(owner, false, std::move(touchAreas));
+}
+
+void TouchController::AddException(const Engine::Tracked& owner, const Handle<Engine::Object>& touchArea) {
+    if (Lock* lock = Find(owner, false)) lock->touchAreas.push_back(touchArea);
+}
+
+void TouchController::ResetTouchException(const Engine::Tracked& owner) {
+    Lift(owner, false);
+}
+
+void TouchController::Hold(const Engine::Tracked& owner, bool isMessage, TouchAreaList touchAreas) {
+    if (Lock* lock = Find(owner, isMessage)) {
+        lock->touchAreas = std::move(touchAreas);
+        return;
+    }
+    const auto place = isMessage ? locks_.end() : std::ranges::find_if(locks_, &Lock::isMessage);
+    locks_.insert(place, Lock{owner.Life(), isMessage, std::move(touchAreas)});
+}
+
+void TouchController::Lift(const Engine::Tracked& owner, bool isMessage) {
+    std::erase_if(locks_, [&](const Lock& lock) {
+        return !lock.IsAlive() || (lock.owner == owner.Life() && lock.isMessage == isMessage);
+    });
+}
+
+TouchController::Lock* TouchController::Find(const Engine::Tracked& owner, bool isMessage) {
+    std::erase_if(locks_, [](const Lock& lock) { return !lock.IsAlive(); });
+    const auto lock = std::ranges::find_if(
+        locks_, [&](const Lock& one) { return one.owner == owner.Life() && one.isMessage == isMessage; });
+    return lock == locks_.end() ? nullptr : &*lock;
+}
+
+const TouchController::Lock* TouchController::Top() const {
+    const auto top = std::ranges::find_if(locks_.rbegin(), locks_.rend(), &Lock::IsAlive);
+    return top == locks_.rend() ? nullptr : &*top;
+}
+
+bool TouchController::IsInDisableWithMessage() const {
+    const Lock* top = Top();
+    return top && top->isMessage;
+}
+
+bool TouchController::IsInDisableWithException() const {
+    const Lock* top = Top();
+    return top && !top->isMessage;
+}
+
+std::vector<const Engine::Tracked*> TouchController::LockOwners() const {
+    std::vector<const Engine::Tracked*> owners;
+    for (const Lock& lock : locks_) {
+        if (lock.IsAlive()) owners.push_back(lock.owner->target);
+    }
+    return owners;
 }
 
 bool TouchController::Allows(const Engine::Object& object, TouchCheckType type) const {
-    if (IsInDisableWithMessage || type == TouchCheckType::Message) {
-        return IsInDisableWithMessage && type == TouchCheckType::Message;
+    const Lock* top = Top();
+    if (!top || top->isMessage || type == TouchCheckType::Message) {
+        return (top && top->isMessage) == (type == TouchCheckType::Message);
     }
-    return !IsInDisableWithException || std::ranges::any_of(exceptions_, [&](const auto& exception) {
-        return exception.IsAlive() && object.IsWithin(*exception);
-    });
+    return std::ranges::any_of(
+        top->touchAreas, [&](const auto& touchArea) { return touchArea.IsAlive() && object.IsWithin(*touchArea); });
 }
 
 Handle<TouchArea> TouchController::Topmost(const Hits& hits) const {
@@ -93,7 +144,7 @@ void TouchController::Frame() {
     for (const TouchCheckType type : ServingOrder) std::ranges::copy(Receivers(type, hits), back_inserter(receivers));
 
     // Decided before the callbacks, one of which may show or hide a message.
-    const bool tellsUntouched = touch.Phase == TouchPhase::Ended && !IsInDisableWithMessage;
+    const bool tellsUntouched = touch.Phase == TouchPhase::Ended && !IsInDisableWithMessage();
 
     const Engine::Vec2 world = stage.GetCamera().DesignToWorld(touch.Position);
     for (const auto& entry : receivers) {

@@ -32,26 +32,36 @@ struct TouchedDataObject2D {
 using TouchAreaList = std::vector<Engine::Handle<Engine::Object>>;
 
 // An area that nobody has registered swallows the touches of what lies under it, as a dialog's backdrop does.
+//
+// Whatever covers the screen for a while (a dialog, the menu, a message, a step of the guide, a journey) locks it
+// with a lock of its own. Locks are held in a stack and the topmost decides what is served; a lock ends when its
+// owner lifts it or dies, so that no one can lift another's. A message is drawn over everything else, so its lock
+// stays above every other lock, however late that one came.
 class TouchController final : public BehaviourBase {
 public:
     static inline Engine::Handle<TouchController> Instance;
-
-    bool IsInDisableWithException = false;
-    bool IsInDisableWithMessage = false;
 
     void Init() override { Instance = this; }
 
     // Registering the same area and receiver twice in a list changes nothing.
     void Register(TouchedDataObject2D registration, TouchCheckType type = TouchCheckType::Normal);
 
-    // Message mode: only the Message list is served.
-    void DisableAllTouchWithMessageException() { IsInDisableWithMessage = true; }
-    void ResetMessageTouchException() { IsInDisableWithMessage = false; }
+    // Each owner holds at most one lock of each kind; locking again changes that lock where it stands.
+    // Message lock: only the Message list is served.
+    void DisableAllTouchWithMessageException(const Engine::Tracked& owner);
+    void ResetMessageTouchException(const Engine::Tracked& owner);
 
-    // Exception mode: touches fall through every registered area but these.
-    void DisableAllTouchWithException(TouchAreaList touchAreas);
-    void AddException(const Engine::Handle<Engine::Object>& touchArea);
-    void ResetTouchException();
+    // Area lock: touches fall through every registered area but these.
+    void DisableAllTouchWithException(const Engine::Tracked& owner, TouchAreaList touchAreas);
+    // Adds to the owner's area lock, if it has one.
+    void AddException(const Engine::Tracked& owner, const Engine::Handle<Engine::Object>& touchArea);
+    void ResetTouchException(const Engine::Tracked& owner);
+
+    // Whether the topmost lock is a message's or an area lock.
+    bool IsInDisableWithMessage() const;
+    bool IsInDisableWithException() const;
+    // The owners of the living locks, from the bottom of the stack to its top.
+    std::vector<const Engine::Tracked*> LockOwners() const;
 
     // Whether the modes let an area of this list have touches.
     bool Allows(const Engine::Object& object, TouchCheckType type) const;
@@ -70,8 +80,21 @@ private:
     List Receivers(TouchCheckType type, const Hits& hits) const;
     void Finish(bool tellsUntouched);
 
+    struct Lock {
+        std::shared_ptr<Engine::Detail::Life> owner;
+        bool isMessage = false;
+        TouchAreaList touchAreas;
+
+        bool IsAlive() const { return !owner->isRetired; }
+    };
+
+    void Hold(const Engine::Tracked& owner, bool isMessage, TouchAreaList touchAreas);
+    void Lift(const Engine::Tracked& owner, bool isMessage);
+    Lock* Find(const Engine::Tracked& owner, bool isMessage);
+    const Lock* Top() const;
+
     List lists_[3];
-    TouchAreaList exceptions_;
+    std::vector<Lock> locks_;
 };
 
 }  // namespace Tavrin::Core

@@ -27,8 +27,8 @@ void DialogController::ShowDialog(DialogViewType viewType, std::any dialogObject
 }
 
 void DialogController::HideView(std::optional<DialogViewType> viewType) {
-    TouchController::Instance->ResetTouchException();
     if (!openDialog_ || (viewType && viewType != openDialog_)) return;
+    TouchController::Instance->ResetTouchException(*this);
     DialogBase& dialog = *DialogViews.at(*std::exchange(openDialog_, std::nullopt));
     dialog.GetObject().SetActive(false);
     dialog.Closed();
@@ -36,7 +36,7 @@ void DialogController::HideView(std::optional<DialogViewType> viewType) {
 
 void DialogController::LockTouches() const {
     if (openDialog_)
-        TouchController::Instance->DisableAllTouchWithException({DialogViews.at(*openDialog_)->GetObject()});
+        TouchController::Instance->DisableAllTouchWithException(*this, {DialogViews.at(*openDialog_)->GetObject()});
 }
 
 }  // namespace Korvel::GamePlay::Dialog

@@ -22,7 +22,7 @@ public:
     bool IsInShowDialog() const { return openDialog_.has_value(); }
 
     void ShowDialog(DialogViewType viewType, std::any dialogObject = {}, std::function<void()> hideAction = {});
-    // Lifts the touch lock, whoever set it, and closes the open dialog if it is of that type or none is given.
+    // Closes the open dialog, and lifts its touch lock, if it is of that type or none is given.
     void HideView(std::optional<DialogViewType> viewType = {});
     // Limits touch to the open dialog, if there is one.
     void LockTouches() const;

@@ -14,13 +14,13 @@ void MessageController::ShowView(MessageViewType viewType, std::any payload, std
     MessageViews.at(viewType)->Show(std::move(payload), std::move(hideAction));
     openMessage_ = viewType;
     GamePlayAudioController::Instance->SetBackgroundMusicLowVolume();
-    TouchController::Instance->DisableAllTouchWithMessageException();
+    TouchController::Instance->DisableAllTouchWithMessageException(*this);
 }
 
 void MessageController::HideView(std::optional<MessageViewType> viewType) {
     if (!openMessage_ || (viewType && viewType != openMessage_)) return;
     GamePlayAudioController::Instance->ResetBackgroundMusicVolume();
-    TouchController::Instance->ResetMessageTouchException();
+    TouchController::Instance->ResetMessageTouchException(*this);
     MessageViews.at(*std::exchange(openMessage_, std::nullopt))->GetObject().SetActive(false);
 }
 

@@ -27,6 +27,10 @@ bool IsFinished(const DataObject::TaskListViewItem& item) {
     return progress.IsCompleted() || progress.RemainingProgressValue() <= 0;
 }
 
+Engine::Object& JobDialog() {
+    return Views().DialogControllerObject->DialogViews.at(DialogViewType::EmployeeDetail)->GetObject();
+}
+
 std::int64_t CashAfterExchange(std::int64_t goldCount) {
     return Saturating::Add(Game().Player.Cash, Saturating::Multiply(goldCount, Tuning().GoldPrice));
 }
@@ -52,9 +56,13 @@ bool CanAffordNextJob() {
 }
 
 bool CanTakeShownJob() {
-    Engine::Object& dialog =
-        Views().DialogControllerObject->DialogViews.at(DialogViewType::EmployeeDetail)->GetObject();
+    Engine::Object& dialog = JobDialog();
     return !dialog.Find("Select")->Get<KorvelButtonTwoPhase>()->IsDisable() && !dialog.Find("PriceHint")->IsShown();
+}
+
+bool LacksOnlyCashForShownJob() {
+    Engine::Object& dialog = JobDialog();
+    return dialog.IsShown() && !dialog.Find("LevelHint")->IsShown() && !dialog.Find("RequirementsHint")->IsShown();
 }
 
 bool HasOutgrownFirstJobs() {

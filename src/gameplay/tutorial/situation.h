@@ -11,6 +11,8 @@ bool HasAccountant();
 bool CanAffordNextJob();
 // Whether the button of the job dialog would take its job.
 bool CanTakeShownJob();
+// Whether the job dialog's job asks for no level or degree that the player lacks.
+bool LacksOnlyCashForShownJob();
 bool HasOutgrownFirstJobs();
 // Whether that much gold, exchanged, would pay for the next job.
 bool ReachesNextJob(int goldCount);

@@ -22,7 +22,8 @@ void ShowCharityTab(int page) {
 }  // namespace
 
 // An unseen step holds back all of a higher order. So a walk through several steps starts level with the end of the
-// walk before it, and the steps that a player may be long in meeting come last and share one order.
+// walk before it, and the steps that a player may be long in meeting come last and share one order. A walk among
+// those shares it too, its steps waiting each for the one before.
 std::vector<TutorialView> TutorialController::MakeSteps() {
     using enum TutorialViewType;
     const auto isFirstJobDue = [this] { return GetIsActiveForDisplayByType(YouMustSelectFirstEmployee); };
@@ -74,25 +75,24 @@ std::vector<TutorialView> TutorialController::MakeSteps() {
          .ShowPlace = ShowIncomes},
         {.ViewType = HomeAddNextJob, .Order = 6, .CanOpen = CanAffordNextJob, .ShowPlace = ShowIncomes},
 
-        // Gold for cash.
+        // Gold for cash, and the level, which a job may ask for before the gold for it is worth exchanging.
         {.ViewType = NotEnoughCashForSelectEmployee,
          .Order = 7,
          .IsOverDialog = true,
-         .CanOpen = HasOutgrownFirstJobs,
+         .CanOpen = [] { return HasOutgrownFirstJobs() && LacksOnlyCashForShownJob(); },
          .ButtonAction = [] { Views().ShowGamePlayStore(); }},
-        {.ViewType = Store, .Order = 8},
+        {.ViewType = Store, .Order = 7, .After = NotEnoughCashForSelectEmployee},
         {.ViewType = StoreChangeGold,
-         .Order = 9,
+         .Order = 7,
+         .After = Store,
          .CanOpen = CanExchangeForNextJob,
          .PageAction =
              [](int page) {
                  if (page == 0) Game().CheckPlayerGoldCountForNextJob(Game().PlayerCountryType());
              },
          .ButtonAction = [] { Views().ShowNextJob(); }},
-
-        // The level.
         {.ViewType = EmployeePreRequestLevel,
-         .Order = 9,
+         .Order = 7,
          .IsOverDialog = true,
          .ButtonAction =
              [] {
@@ -100,12 +100,12 @@ std::vector<TutorialView> TutorialController::MakeSteps() {
                  ShowIncomes();
              }},
         {.ViewType = PlayerLevel,
-         .Order = 10,
+         .Order = 7,
          .IsDue = [] { return Game().Tutorial.IsDisplayEmployeePreRequestLevel; },
          .CanOpen = IsAtHome,
          .ButtonAction = [] { Views().ShowGamePlayAllAssets(AssetType::AssetTypes); }},
-        {.ViewType = SelectPersonalItemInAssetType, .Order = 11},
-        {.ViewType = SelectFirstPersonalItem, .Order = 12},
+        {.ViewType = SelectPersonalItemInAssetType, .Order = 7, .After = PlayerLevel},
+        {.ViewType = SelectFirstPersonalItem, .Order = 7, .After = SelectPersonalItemInAssetType},
 
         // One feature after each income.
         {.ViewType = Achievement, .Order = 12, .ButtonAction = [] { Views().ShowGamePlayAchievement(); }},
@@ -139,10 +139,11 @@ std::vector<TutorialView> TutorialController::MakeSteps() {
          .CanOpen = [this] { return !IsInTutorial() && IsAtHome() && IsSafeFull(); },
          .ShowPlace = [] {},
          .ButtonAction = [] { Views().ShowGamePlayPlayerResidence(); }},
-        {.ViewType = SelectPlayerResidenceType, .Order = 16},
-        {.ViewType = SelectPlayerResidenceFirstChild, .Order = 17},
+        {.ViewType = SelectPlayerResidenceType, .Order = 15, .After = AfterCashSafeCapacityIsFull},
+        {.ViewType = SelectPlayerResidenceFirstChild, .Order = 15, .After = SelectPlayerResidenceType},
         {.ViewType = PlayerResidenceDetail,
-         .Order = 18,
+         .Order = 15,
+         .After = SelectPlayerResidenceFirstChild,
          .IsOverDialog = true,
          .ButtonAction =
              [this] {
@@ -150,11 +151,13 @@ std::vector<TutorialView> TutorialController::MakeSteps() {
                      Views().ShowEstateDetailDialog(selectedEstateDataListViewItem_);
              }},
         {.ViewType = PlayerResidencePreRequestCertificates,
-         .Order = 19,
+         .Order = 15,
+         .After = PlayerResidenceDetail,
          .IsOverDialog = true,
          .ButtonAction = [] { Views().ShowProfileDialog(); }},
         {.ViewType = Profile,
-         .Order = 20,
+         .Order = 15,
+         .After = PlayerResidencePreRequestCertificates,
          .IsHideByTouch = true,
          .IsOverDialog = true,
          .IsTargetOptional = true,

@@ -17,6 +17,9 @@ namespace {
 // The pages of the exchange step.
 enum ExchangeStage { StoreChangeGoldSetGoldCount, StoreChangeGoldChangeGoldToCash, StoreChangeGoldFinish };
 
+// What a collection may bring on once there are two jobs, in turn.
+constexpr TutorialViewType JobIncomeSteps[] = {JobExperienceLevelUp, EmploymentAccountants};
+
 }  // namespace
 
 template <class... Payload>
@@ -102,14 +105,23 @@ void TutorialController::AfterIncome() {
         Offer(GoodGrade);
         return;
     }
-    ShowPromptAfterIncome();
+    // An offer may come at any later income; these steps come only at one that allows them.
+    if (!IsJobIncomeStepDue()) ShowPromptAfterIncome();
+}
+
+bool TutorialController::IsJobIncomeStepDue() const {
+    if (Game().IncomeTaskListViewItems.size() < 2) return false;
+    return std::ranges::any_of(JobIncomeSteps, [this](TutorialViewType type) {
+        const TutorialView& step = *Find(type);
+        return IsDue(step) && step.CanOpen() && !(type == EmploymentAccountants && HasAccountant());
+    });
 }
 
 void TutorialController::AfterJobIncome() {
     if (Game().IncomeTaskListViewItems.size() < 2) return;
     if (IsDue(Step(EmploymentAccountants)) && HasAccountant()) MarkSeen(EmploymentAccountants);
     if (!IsIdleAtHome()) return;
-    for (const auto step : {JobExperienceLevelUp, EmploymentAccountants}) {
+    for (const auto step : JobIncomeSteps) {
         if (Offer(step) && Step(step).CanOpen()) return;
     }
 }

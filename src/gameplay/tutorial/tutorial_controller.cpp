@@ -68,9 +68,9 @@ bool TutorialController::GetIsActiveForDisplayByType(TutorialViewType type) cons
     const auto counts = [](const TutorialView& one) {
         return (Game().Tutorial.IsEnable || one.IsMandatory) && !IsSeen(one.ViewType);
     };
-    return step && counts(*step) && std::ranges::none_of(tutorialViews_, [&](const TutorialView& other) {
-               return other.Order < step->Order && counts(other);
-           });
+    return step && counts(*step) && (!step->After || IsSeen(*step->After)) &&
+           std::ranges::none_of(tutorialViews_,
+                                [&](const TutorialView& other) { return other.Order < step->Order && counts(other); });
 }
 
 bool TutorialController::IsAllowed(const TutorialView& step) {
@@ -143,8 +143,7 @@ void TutorialController::HideView(std::optional<TutorialViewType> type) {
     const TutorialView& step = Step(*std::exchange(currentTutorialView_, std::nullopt));
     ViewObject->SetActive(false);
     GamePlayAudioController::Instance->ResetBackgroundMusicVolume();
-    TouchController::Instance->ResetTouchException();
-    Views().DialogControllerObject->LockTouches();
+    TouchController::Instance->ResetTouchException(*this);
     Hub().HideTutorial();
     if (step.IsSeenOnHide) MarkSeen(step.ViewType);
     if (step.HideAction) step.HideAction();
@@ -178,7 +177,7 @@ Engine::Object* TutorialController::LitObject() const {
     return IsInTutorial() ? Shown(OpenPage().Lit) : nullptr;
 }
 
-// Done on every frame: the target may be rebuilt or scrolled away, and a dialog may lift or replace the lock.
+// Done on every frame, since the target may be rebuilt or scrolled away.
 void TutorialController::HoldScreen() const {
     TouchAreaList areas = Find(*currentTutorialView_)->TouchAreas;
     areas.push_back(ViewObject);
@@ -186,7 +185,7 @@ void TutorialController::HoldScreen() const {
         if (OpenPage().Button.empty()) areas.emplace_back(lit);
         if (auto* list = lit->Parent()->GetInParents<DataListViewBase>()) list->Reveal(*lit);
     }
-    TouchController::Instance->DisableAllTouchWithException(std::move(areas));
+    TouchController::Instance->DisableAllTouchWithException(*this, std::move(areas));
 }
 
 void TutorialController::AnswerTouch(Engine::Vec2 point) {

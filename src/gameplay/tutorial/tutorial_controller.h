@@ -91,6 +91,8 @@ private:
     void OfferFirstIncome();
     void AfterIncome();
     void AfterJobIncome();
+    // Whether the collection under way will bring on a step about the first job.
+    bool IsJobIncomeStepDue() const;
     // The player is on the home view with nothing open and no step on its way.
     bool IsIdleAtHome() const;
 

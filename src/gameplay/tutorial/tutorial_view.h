@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct TutorialView {
     TutorialViewType ViewType{};
     // A step waits until every step of a lower order has been seen.
     int Order = 0;
+    // The step of its walk that it builds on, which it also waits for. The walk's steps can then share the order of
+    // the first, and hold back no other step, nor wait for any that their walk does not need.
+    std::optional<TutorialViewType> After;
     // It is shown even with the tutorial switched off.
     bool IsMandatory = false;
     bool IsHideByTouch = false;

@@ -14,11 +14,7 @@ EventPtr DataObjectController::FindPlayerEvent(const std::string& eventId) const
 }
 
 int DataObjectController::GetUnreadEventCount() const {
-    // Only setting out for an event marks it as read, so one that cannot be entered would be counted for good.
-    const auto isUnread = [](const EventPtr& event) {
-        return event->IsEnable && !event->IsRead && event->IsStarted() && !event->IsEnded();
-    };
-    return static_cast<int>(std::ranges::count_if(PlayerEvents, isUnread));
+    return static_cast<int>(std::ranges::count_if(PlayerEvents, &Event::IsNew));
 }
 
 void DataObjectController::InsertPlayerEvent(const Event& event) {

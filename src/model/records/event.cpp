@@ -24,6 +24,10 @@ bool Event::IsEnded() const {
     return Platform::UtcNow() > EndDate;
 }
 
+bool Event::IsNew() const {
+    return IsEnable && !IsRead && !IsEnded();
+}
+
 int Event::RemainingToStartSecond() const {
     return SecondsUntil(StartDate);
 }

@@ -32,6 +32,8 @@ struct Event {
 
     bool IsStarted() const;
     bool IsEnded() const;
+    // Unread, and still open to the player: coming or running, and enabled. Every badge of events counts these.
+    bool IsNew() const;
     int RemainingToStartSecond() const;
     int RemainingToEndSecond() const;
     bool IsDownloaded() const;

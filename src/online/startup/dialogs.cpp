@@ -22,13 +22,13 @@ void Dialog::DialogController::ShowDialog(LoadingDialogViewType type, const std:
                                           std::function<void()> hideAction) {
     HideView();
     Controls::DialogBase& dialog = *DialogViews.at(type);
-    TouchController::Instance->DisableAllTouchWithException({dialog.GetObject()});
+    TouchController::Instance->DisableAllTouchWithException(*this, {dialog.GetObject()});
     dialog.Show(payload, std::move(hideAction));
     IsInShowDialog = true;
 }
 
 void Dialog::DialogController::HideView(std::optional<LoadingDialogViewType> type) {
-    TouchController::Instance->ResetTouchException();
+    TouchController::Instance->ResetTouchException(*this);
     for (const auto& [viewType, dialog] : DialogViews) {
         if (!type || type == viewType) dialog->GetObject().SetActive(false);
     }

@@ -46,6 +46,8 @@ void LaunchCountryController::FirstFrame() {
 }
 
 void LaunchCountryController::Frame() {
+    // The lock is taken in the game's dispatcher once that exists, and ends when the journey is gone.
+    if (isLifting_ && TouchController::Instance) TouchController::Instance->DisableAllTouchWithException(*this, {});
     if (!isUnderWay_) return;
     Creep(*ProgressFillObject);
     if (!std::exchange(isCheckCountry_, true)) Attempt([this] { CheckCountry(); });
@@ -107,7 +109,7 @@ void LaunchCountryController::DownloadEventFilesHasError() {
     SendHome();
     SetText({});
     ErrorPanelObject->SetActive(true);
-    TouchController::Instance->DisableAllTouchWithMessageException();
+    TouchController::Instance->DisableAllTouchWithMessageException(*this);
 }
 
 void LaunchCountryController::SendHome() {
@@ -117,6 +119,7 @@ void LaunchCountryController::SendHome() {
 void LaunchCountryController::LoadGamePlayScene() {
     if (!Main::Instance->LoadAndInitData()) throw std::runtime_error("the destination could not be loaded");
     isUnderWay_ = false;
+    isLifting_ = true;
     game_.reset();
     Main::LoadScene(SceneType::GamePlay);
     // Most journeys take a single frame, which would only flicker.

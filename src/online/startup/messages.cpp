@@ -38,12 +38,12 @@ void MessageController::ShowView(LoadingMessageViewType type, const std::any& pa
     HideView();
     MessageViews.at(type)->Show(payload, std::move(hideAction));
     openMessage_ = type;
-    TouchController::Instance->DisableAllTouchWithMessageException();
+    TouchController::Instance->DisableAllTouchWithMessageException(*this);
 }
 
 void MessageController::HideView(std::optional<LoadingMessageViewType> type) {
     if (!openMessage_ || (type && type != openMessage_)) return;
-    TouchController::Instance->ResetMessageTouchException();
+    TouchController::Instance->ResetMessageTouchException(*this);
     MessageViews.at(*std::exchange(openMessage_, std::nullopt))->GetObject().SetActive(false);
 }
 

@@ -4,10 +4,12 @@
 #include <any>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/app/audio_controller.h"
 #include "core/app/main.h"
 #include "core/kit/fa.h"
+#include "gameplay/dialog/dialog_base.h"
 #include "gameplay/game_play_audio_controller.h"
 
 namespace Korvel::GamePlay::Dialog::Education {
@@ -15,6 +17,8 @@ namespace {
 
 // How long the tick or the cross stays before the next question.
 constexpr float FillNextQuestionDelaySecond = 0.5f;
+// A question that timed out is replaced under the player's finger, and a tap meant for it must not answer the next.
+constexpr float AnswerHoldSecond = 0.4f;
 
 }  // namespace
 
@@ -64,6 +68,21 @@ void QuizQuestions::FillNextQuestion() {
 
     isAwaitingAnswer_ = true;
     QuestionAnswerTimerObject->StartTimer(Tuning().PerQuestionSecondCount, true);
+    HoldAnswers();
+}
+
+// Only the way out of the dialog stays open meanwhile.
+void QuizQuestions::HoldAnswers() {
+    TouchAreaList wayOut;
+    if (const auto* dialog = GetObject().GetInParents<DialogBase>(); dialog && dialog->CloseButtonObject) {
+        wayOut.emplace_back(dialog->CloseButtonObject->GetObject());
+    }
+    TouchController::Instance->DisableAllTouchWithException(*this, std::move(wayOut));
+    Wait(AnswerHoldSecond, [this] { ReleaseAnswers(); });
+}
+
+void QuizQuestions::ReleaseAnswers() {
+    if (TouchController::Instance) TouchController::Instance->ResetTouchException(*this);
 }
 
 void QuizQuestions::DisplaySelectedAnswerStatusAndFillNextQuestion() {

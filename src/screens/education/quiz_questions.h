@@ -34,11 +34,17 @@ public:
 
 private:
     // The next question must not come after the player has left.
-    void Disabled() override { StopRoutines(); }
+    void Disabled() override {
+        StopRoutines();
+        ReleaseAnswers();
+    }
 
     void ShowPart(bool isQuestion);
     void FillNextQuestion();
     void DisplaySelectedAnswerStatusAndFillNextQuestion();
+    // For the first moments of a question, no answer is taken.
+    void HoldAnswers();
+    void ReleaseAnswers();
 
     std::vector<QuizQuestionPtr> questions_;
     std::size_t askedCount_ = 0;

@@ -158,6 +158,7 @@ void Adventure::SendVisaRequest() {
     Game().SavePlayerCountry(selectedCountry_->Id,
                              {.isSendVisaRequest = true, .sendVisaRequestTime = Platform::UtcNow()});
     Game().SetPlayerCost(selectedCountry_->VisaPrice);
+    Hub().SelectEmployee();
     Hub().AddTaskItem(TaskCategory::Operation);
     ShowMain();
     FillCountry();

@@ -15,25 +15,17 @@ namespace Korvel::GamePlay {
 namespace FarsiText = Resources::FarsiText;
 using Server::ServerController;
 
-namespace {
-
-bool IsNew(const DataObject::Event& event) {
-    return !event.IsRead && !event.IsEnded();
-}
-
-}  // namespace
-
 void EventListViewRow::Init() {
     LaunchButtonObject->OnAction.Subscribe(this, [this] { OnLaunchButtonAction(event_); });
     HelpButtonObject->OnAction.Subscribe(this, [this] { OnHelpButtonAction(event_); });
-    Hub().OnReadEvents.Subscribe(this, [this] { NewObject->SetActive(IsNew(*event_)); });
+    Hub().OnReadEvents.Subscribe(this, [this] { NewObject->SetActive(event_->IsNew()); });
 }
 
 void EventListViewRow::Fill(const DataObject::EventListViewItem& item) {
     event_ = item.EventDataObject;
     EventNameTextMesh->SetText(Fa::ToFaString(event_->Name));
     EventDescriptionTextMesh->SetText(Fa::ToFaString(event_->Description));
-    NewObject->SetActive(IsNew(*event_));
+    NewObject->SetActive(event_->IsNew());
 
     // The test switch opens every event, whatever its dates.
     const bool isTest = Main::Instance->IsTestEvent;

@@ -110,20 +110,20 @@ TEST_F(Widgets, ARowMayRefillItsOwnList) {
 TEST_F(Widgets, ALockLeavesOnlyItsAreasFreeAlsoThoseBuiltOrAddedLater) {
     TouchController& touches = *TouchController::Instance;
     const auto button = At("Plain");
-    touches.DisableAllTouchWithException({list->GetObject()});
+    touches.DisableAllTouchWithException(*this, {list->GetObject()});
     FillList(30);
     Driver().Tap(button);
     Tap("Row_1");
-    touches.AddException(plain->GetObject());
+    touches.AddException(*this, plain->GetObject());
     Tap("Plain");
     EXPECT_THAT(Heard(), ElementsAre("Row_1", "plain"));
 
-    touches.DisableAllTouchWithException({list->Rows().front()->GetObject()});
+    touches.DisableAllTouchWithException(*this, {list->Rows().front()->GetObject()});
     Driver().Wheel(At("Row_1"), -3);
     EXPECT_EQ(list->ScrollPosition(), 0);
 
-    touches.ResetTouchException();
-    touches.DisableAllTouchWithMessageException();
+    touches.ResetTouchException(*this);
+    touches.DisableAllTouchWithMessageException(*this);
     EXPECT_THAT(Drive::Targets(), IsEmpty());
 }
 
@@ -151,7 +151,7 @@ TEST_F(Widgets, AFieldShowsPersianJoinedKeepsItsLengthAndLosesTheFocusToATouchEl
 }
 
 TEST_F(Widgets, ATapThatBringsUpAMessageStillEndsTheTyping) {
-    plain->OnAction.Subscribe(this, [] { TouchController::Instance->DisableAllTouchWithMessageException(); });
+    plain->OnAction.Subscribe(this, [this] { TouchController::Instance->DisableAllTouchWithMessageException(*this); });
     Tap("FormTab");
     Tap("Name");
     Tap("Plain");
@@ -165,7 +165,7 @@ TEST_F(Widgets, AMessageEndsADragOfTheListUnderIt) {
     Driver().Send({Kind::PointerDown, start});
     moveUp(50);
     moveUp(150);
-    TouchController::Instance->DisableAllTouchWithMessageException();
+    TouchController::Instance->DisableAllTouchWithMessageException(*this);
     moveUp(300);
     EXPECT_NEAR(list->ScrollPosition(), 100, 1);
     EXPECT_FALSE(list->IsInMove());
