@@ -20,29 +20,39 @@ std::filesystem::path Packaged(const std::string& clip) {
 
 }  // namespace
 
-void GamePlayAudioController::Track::Play(const std::filesystem::path& clip, float startVolume, Fade startFade) {
+void GamePlayAudioController::Track::Play(const std::filesystem::path& clip, float startVolume) {
     volume = startVolume;
-    fade = startFade;
+    // Fades belong to what played before.
+    isFadingIn = false;
+    isFadingOut = false;
     ApplyVolume();
     source->SetClip(clip);
     source->SetLoop(true);
     source->Play();
 }
 
+void GamePlayAudioController::Track::FadeIn(const std::filesystem::path& clip) {
+    Play(clip, 0);
+    isFadingIn = true;
+}
+
 void GamePlayAudioController::Track::ApplyVolume() const {
     source->SetVolume(Game().Korvel.IsBackgroundMusicEnable ? volume : 0);
 }
 
+// Both fades may run at once, one step of each a frame: the music then falls by the difference.
 void GamePlayAudioController::Track::Step(float fullVolume) {
     ApplyVolume();
-    if (fade == Fade::In) {
+    if (isFadingIn) {
         volume = std::min(fullVolume, volume + FadeInStep);
-        if (volume == fullVolume) fade = Fade::None;
-    } else if (fade == Fade::Out) {
+        isFadingIn = volume < fullVolume;
+    }
+    if (isFadingOut) {
         volume -= FadeOutStep;
         if (volume > 0) return;
         source->Stop();
-        fade = Fade::None;
+        isFadingIn = false;
+        isFadingOut = false;
         volume = fullVolume;
     }
 }
@@ -74,25 +84,25 @@ void GamePlayAudioController::PlayBackgroundMusicByCountry(CountryType country) 
 }
 
 void GamePlayAudioController::PlayBackgroundMusic(const std::filesystem::path& clip, float volume) {
-    background_.Play(clip, volume, Fade::None);
+    background_.Play(clip, volume);
 }
 
 void GamePlayAudioController::FadeInBackgroundMusic(CountryType country, const std::string& eventId) {
-    background_.Play(GetCountryAudioClip(country, eventId), 0, Fade::In);
+    background_.FadeIn(GetCountryAudioClip(country, eventId));
 }
 
 void GamePlayAudioController::FadeInQuizBackgroundMusic() {
-    quiz_.Play(Packaged(QuizBackgroundMusicClip), 0, Fade::In);
+    quiz_.FadeIn(Packaged(QuizBackgroundMusicClip));
 }
 
 void GamePlayAudioController::RestoreBackgroundMusic() {
     if (IsInQuizBackground()) FadeOutQuizBackgroundMusic();
-    if (background_.source->IsPlaying() && background_.fade != Fade::Out) return;
+    if (background_.source->IsPlaying() && !background_.isFadingOut) return;
     FadeInBackgroundMusic(Game().PlayerCountryType(), Game().EventId());
 }
 
 void GamePlayAudioController::PlayRegisterBackgroundMusic() {
-    register_.Play(Packaged(RegisterBackgroundMusicClip), DefaultRegisterBackgroundMusicVolume, Fade::None);
+    register_.Play(Packaged(RegisterBackgroundMusicClip), DefaultRegisterBackgroundMusicVolume);
 }
 
 }  // namespace Korvel::GamePlay

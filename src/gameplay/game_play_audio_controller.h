@@ -36,12 +36,12 @@ public:
     void PlayBackgroundMusic(const std::filesystem::path& clip, float volume);
     void StopBackgroundMusic() { background_.source->Stop(); }
     void FadeInBackgroundMusic(CountryType country, const std::string& eventId);
-    void FadeoutBackgroundMusic() { background_.fade = Fade::Out; }
+    void FadeoutBackgroundMusic() { background_.isFadingOut = true; }
     void SetBackgroundMusicLowVolume() { background_.volume = DefaultBackgroundMusicVolume * 0.5f; }
     void ResetBackgroundMusicVolume() { background_.volume = DefaultBackgroundMusicVolume; }
 
     void FadeInQuizBackgroundMusic();
-    void FadeOutQuizBackgroundMusic() { quiz_.fade = Fade::Out; }
+    void FadeOutQuizBackgroundMusic() { quiz_.isFadingOut = true; }
     void StopQuizBackgroundMusic() { quiz_.source->Stop(); }
     bool IsInQuizBackground() const { return quiz_.source->IsPlaying(); }
     // Ends the quiz music and brings the country's back, unless that is playing and staying anyway.
@@ -51,14 +51,15 @@ public:
     void StopRegisterBackgroundMusic() { register_.source->Stop(); }
 
 private:
-    enum class Fade { None, In, Out };
-
     struct Track {
         std::unique_ptr<Platform::AudioSource> source;
         float volume = 0;
-        Fade fade = Fade::None;
+        bool isFadingIn = false;
+        bool isFadingOut = false;
 
-        void Play(const std::filesystem::path& clip, float startVolume, Fade startFade);
+        void Play(const std::filesystem::path& clip, float startVolume);
+        // Plays from volume 0 up to the full.
+        void FadeIn(const std::filesystem::path& clip);
         void Step(float fullVolume);
         void ApplyVolume() const;
     };

@@ -17,11 +17,9 @@
 namespace Platform {
 namespace {
 
-constexpr int SampleRate = 44100;
 constexpr int BufferSamples = 1024;
 constexpr int Channels = 32;
 constexpr std::size_t EffectBudget = 2 << 20;
-constexpr std::uintmax_t LargestEffectFile = 256 << 10;
 // Long enough that the card stays open between one tap and the next.
 constexpr std::chrono::seconds SilenceBeforeClosing{10};
 
@@ -39,7 +37,7 @@ Effect LoadEffect(const std::filesystem::path& clip) {
 
 bool IsLong(const std::filesystem::path& clip) {
     std::error_code ignored;
-    return std::filesystem::file_size(clip, ignored) > LargestEffectFile;
+    return std::filesystem::file_size(clip, ignored) > MixerAudio::LargestEffectFile;
 }
 
 }  // namespace

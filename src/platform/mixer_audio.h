@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,11 @@ namespace Platform {
 // that has a sound, and closed again whenever there is nothing to hear.
 class MixerAudio final : public AudioDevice {
 public:
+    // A clip that does not loop and is no larger than this is decoded whole, as an effect; the mixer streams only one
+    // other clip at a time, and that is the music.
+    static constexpr std::uintmax_t LargestEffectFile = 256 << 10;
+    static constexpr int SampleRate = 44100;
+
     MixerAudio();
     ~MixerAudio() override;
 

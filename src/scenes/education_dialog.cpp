@@ -21,12 +21,12 @@ Node Information(EducationDetail& dialog) {
                             ValueLine("مدرک", dialog.FieldValueTextMesh),
                             ValueLine("دسته", dialog.LevelCategoryValueTextMesh),
                             ValueLine("مقطع", dialog.EducationLevelValueTextMesh),
-                            ValueLine("موسسه", dialog.InstitutionValueTextMesh),
+                            ValueLine("مؤسسه", dialog.InstitutionValueTextMesh),
                             ValueLine("شهر", dialog.CityValueTextMesh),
                         },
                     .PeriodLabel = "طول دوره",
                     .Needs = Requirements::Degrees,
-                    .SelectCaption = "ثبت نام",
+                    .SelectCaption = "ثبت‌نام",
                     .Buttons = {Button("TakeQuiz", dialog.InformationQuizButtonObject, Looks::Green, "شرکت در امتحان")},
                 });
 }

@@ -92,7 +92,7 @@ Node Leaving() {
     return Choice(
         node,
         {"emoji/door", "از بازی خارج می‌شوی؟",
-         "همه چیز ذخیره شده و کارهایت در نبود تو هم پیش می‌رود.", "خروج"},
+         "همه‌چیز ذخیره شده و کارهایت در نبود تو هم پیش می‌رود.", "خروج"},
         node.Add<Exit>().YesButtonObject, Looks::Red, "می‌مانم");
 }
 
@@ -103,7 +103,7 @@ Node Journey() {
                   message.YesButtonObject, Looks::Green, "بازگشت",
                   {
                       CentredText(message.CountryNameTextMesh, Styles::Heading).Colored(Colors::Blue).Lines(2),
-                      MessageText("هر چه اینجا داری سر جایش می‌ماند تا برگردی."),
+                      MessageText("هرچه اینجا داری سر جایش می‌ماند تا برگردی."),
                   });
 }
 
@@ -143,7 +143,7 @@ Node Rating(const Wording& wording) {
 const std::pair<MessageInformationType, Wording> Topics[] = {
     {MessageInformationType::Profile,
      {"emoji/identification-card", "پروفایل و مدارک",
-      "اسم و عکست در جدول پولدارترین‌ها دیده می‌شود. شناسنامه و کارت ملی را هم همین جا درخواست می‌کنی؛ "
+      "نام و عکست در جدول پولدارترین‌ها دیده می‌شود. شناسنامه و کارت ملی را هم همین‌جا درخواست می‌کنی؛ "
       "برای گرفتن محل سکونت بهتر لازمشان داری."}},
     {MessageInformationType::KorvelSafeCapacity,
      {"emoji/money-bag", "ظرفیت پول نقد",
@@ -167,7 +167,7 @@ const std::pair<MessageInformationType, Wording> Topics[] = {
     {MessageInformationType::TermOfUseEvent,
      {"emoji/scroll", "قوانین رویداد",
       "در رویداد از اول شروع می‌کنی و پول و طلای آن از بازی اصلی جداست. "
-      "اسم، عکس و دارایی‌ات در جدول رویداد به بقیه نشان داده می‌شود. قبول داری؟"}},
+      "نام، عکس و دارایی‌ات در جدول رویداد به بقیه نشان داده می‌شود. قبول داری؟"}},
 };
 
 Node Explanations() {

@@ -139,8 +139,8 @@ Node Form(Profile& profile) {
                            Button("ChangePicture", profile.EditImageButtonObject, Looks::Blue, "تغییر عکس").Grow(),
                        })
                        .Gap(28),
-                   FormLine("اسم مستعار",
-                            TextField("Nickname", profile.NicknameKorvelTextField, "اسمت در بازی", NicknameMaxLength),
+                   FormLine("نام مستعار",
+                            TextField("Nickname", profile.NicknameKorvelTextField, "نامت در بازی", NicknameMaxLength),
                             Need::Required),
                    FormLine("شماره تلفن",
                             TextField("Phone", profile.PhoneNumberKorvelTextField, "09120000000", PhoneNumberMaxLength),
@@ -149,7 +149,7 @@ Node Form(Profile& profile) {
                    FormLine("استان", EnumPicker("Province", profile.EditStateObject), Need::Required),
                    FormLine("جنسیت", EnumPicker("Gender", profile.EditGenderObject)),
                    FormLine("تاریخ تولد", BirthdayPicker(profile.EditBirthdayObject)),
-                   Stack({Label("اسم، شماره تلفن و استان را وارد کن", Styles::Warning)
+                   Stack({Label("نام، شماره تلفن و استان را وارد کن", Styles::Warning)
                               .Named("FillAll")
                               .TextCentred()
                               .Bind(profile.FillAllFieldsHintObject)})

@@ -62,7 +62,7 @@ void AddRegistration(Shell& shell) {
                 {
                     Column({
                                Label("خوش آمدی!", Styles::Display).TextCentred(),
-                               Label("داستان تو از همین جا شروع می‌شود.", Styles::Body)
+                               Label("داستان تو از همین‌جا شروع می‌شود.", Styles::Body)
                                    .Colored(Colors::Muted)
                                    .TextCentred(),
                            })
@@ -70,9 +70,9 @@ void AddRegistration(Shell& shell) {
                         .Pad({.Bottom = 10}),
                     Row({
                         Label("تو را چه صدا کنیم؟", Styles::Title).Grow(),
-                        Label("یک اسم بنویس", Styles::Warning).Named("NicknameError").Bind(screen.NicknameErrorObject),
+                        Label("یک نام بنویس", Styles::Warning).Named("NicknameError").Bind(screen.NicknameErrorObject),
                     }),
-                    TextField("Nickname", screen.NameInputField, "اسم مستعار", NicknameMaxLength),
+                    TextField("Nickname", screen.NameInputField, "نام مستعار", NicknameMaxLength),
                     Genders(screen).Pad(0, 10),
                     Button("Next", screen.NextButtonObject, Looks::Green, "بزن بریم!").Height(88),
                 })

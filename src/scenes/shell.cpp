@@ -22,6 +22,8 @@ void AddMusic(const Node& root) {
                                      {CountryType::Emirate, "music/Emirate.wav"}};
     music.QuizBackgroundMusicClip = "music/Quiz.wav";
     music.RegisterBackgroundMusicClip = "music/Register.wav";
+    // Mixed as loud as the countries' music, which takes over from it without a fade.
+    music.DefaultRegisterBackgroundMusicVolume = 1;
 }
 
 Node NavigationBar(ViewController& views) {

@@ -22,7 +22,7 @@ Node FreeGold(Store& store) {
                                Trade("emoji/clapper-board", "emoji/coin").Height(260),
                                Label("ویدیو ببین، طلا بگیر", Styles::Heading).TextCentred(),
                                Label("یک ویدیوی کوتاه را تا آخر ببین.\n"
-                                     "هر چه سطحت بالاتر باشد، جایزه‌ات بیشتر است.",
+                                     "هرچه سطحت بالاتر باشد، جایزه‌ات بیشتر است.",
                                      Styles::Paragraph)
                                    .Colored(Colors::Muted)
                                    .TextCentred(),

@@ -1,10 +1,9 @@
 // Measures the packaged sounds and music, read as the game reads them.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
+#include <filesystem>
 #include <numeric>
 #include <span>
 #include <string>
@@ -12,34 +11,40 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/mixer_audio.h"
+#include "sound_meter/meter.h"
+#include "sound_meter/read.h"
 
 namespace {
 
-constexpr int Rate = 22050;
+using Platform::MixerAudio;
+using SoundMeter::Measure;
+constexpr int Rate = MixerAudio::SampleRate;
 
-// The samples of a packaged clip, with full scale at 1; none if it cannot be read.
-std::vector<double> Load(const std::string& clip) {
-    const auto path = Platform::ExecutableFolder() / "assets" / (clip + ".wav");
-    SDL_AudioSpec format{};
-    Uint8* bytes = nullptr;
-    Uint32 byteCount = 0;
-    if (!SDL_LoadWAV(path.c_str(), &format, &bytes, &byteCount)) return {};
-    EXPECT_EQ(format.freq, Rate);
-    EXPECT_EQ(format.channels, 1);
-    EXPECT_EQ(format.format, AUDIO_S16LSB);
-    std::vector<double> sound;
-    for (const std::int16_t sample : std::span(reinterpret_cast<const std::int16_t*>(bytes), byteCount / 2)) {
-        sound.push_back(sample / 32768.0);
-    }
-    SDL_FreeWAV(bytes);
+// clang-format off
+const std::string Effects[] = {
+    "Button_1", "ButtonPressed", "ButtonRelease", "RadioButton", "Bubble", "CalculateIncome", "TakeOperationCompleted",
+    "DailyChanceSpin", "DailyChanceSpinWin", "Cash", "LevelUp", "TakeGold", "PayGold", "QuizCountdown_1",
+    "QuizCountdown_3", "QuizTimer", "MiniGameRovelverRotate", "MiniGameWinning", "MiniGameLosing", "MiniGameTick",
+    "MiniGameCross", "MiniGameImageGuessChangeImageType", "GunFire", "GunFill", "GunReady", "DiceRotate"};
+// clang-format on
+
+std::filesystem::path Packaged(const std::string& clip) {
+    return Platform::ExecutableFolder() / "assets" / (clip + ".wav");
+}
+
+// A packaged clip at the mixer's own rate, so that it is heard as it was made, without resampling.
+SoundMeter::Sound Load(const std::string& clip, bool isLoop = false) {
+    SoundMeter::Sound sound = SoundMeter::ReadSound(Packaged(clip), isLoop);
+    EXPECT_EQ(sound.Rate, Rate);
     return sound;
 }
 
-double Decibels(std::span<const double> sound) {
+double Decibels(std::span<const float> sound) {
     return 10 * std::log10(std::inner_product(sound.begin(), sound.end(), sound.begin(), 0.0) / sound.size());
 }
 
-void ExpectAudibleAndClean(const std::vector<double>& sound) {
+void ExpectAudibleAndClean(const std::vector<float>& sound) {
     const auto [lowest, highest] = std::ranges::minmax(sound);
     EXPECT_GT(std::max(-lowest, highest), 0.08);
     EXPECT_LT(std::max(-lowest, highest), 0.9);
@@ -47,18 +52,12 @@ void ExpectAudibleAndClean(const std::vector<double>& sound) {
 }
 
 TEST(Audio, EveryEffectStartsAtOnceAndEndsInSilence) {
-    // clang-format off
-    for (const std::string name : {
-             "Button_1", "ButtonPressed", "ButtonRelease", "RadioButton", "Bubble", "CalculateIncome",
-             "TakeOperationCompleted", "DailyChanceSpin", "DailyChanceSpinWin", "Cash", "LevelUp", "TakeGold", "PayGold",
-             "QuizCountdown_1", "QuizCountdown_3", "QuizTimer", "MiniGameRovelverRotate", "MiniGameWinning",
-             "MiniGameLosing", "MiniGameTick", "MiniGameCross", "MiniGameImageGuessChangeImageType", "GunFire",
-             "GunFill", "GunReady", "DiceRotate"}) {
-        // clang-format on
+    for (const std::string& name : Effects) {
         SCOPED_TRACE(name);
-        const std::vector<double> sound = Load("sounds/" + name);
+        const std::vector<float> sound = Load("sounds/" + name).Samples;
         ASSERT_GT(sound.size(), Rate / 25);
-        EXPECT_LT(sound.size(), Rate * 3);
+        // Larger, the mixer would stream it in place of the music.
+        EXPECT_LE(std::filesystem::file_size(Packaged("sounds/" + name)), MixerAudio::LargestEffectFile);
         ExpectAudibleAndClean(sound);
         EXPECT_GT(Decibels(std::span(sound).first(Rate / 25)), -40);
         EXPECT_NEAR(sound.front(), 0, 0.001);
@@ -66,23 +65,33 @@ TEST(Audio, EveryEffectStartsAtOnceAndEndsInSilence) {
     }
 }
 
+TEST(Audio, TheQuizClockTicksAsLoudAsTheQuietestOtherEffect) {
+    const auto loudness = [](const std::string& name) { return Measure(Load("sounds/" + name)).Loudness; };
+    double quietest = 0;
+    for (const std::string& name : Effects) {
+        // Nothing plays the release of a button.
+        if (name != "QuizTimer" && name != "ButtonRelease") quietest = std::min(quietest, loudness(name));
+    }
+    EXPECT_NEAR(loudness("QuizTimer"), quietest, 0.5);
+}
+
 TEST(Audio, EveryTrackIsQuietAndLoopsWithoutAClickOrAGap) {
-    // Each track with the volume at which the game plays it.
-    const std::pair<std::string, double> tracks[] = {
-        {"Iran", 1}, {"Turkey", 1}, {"Emirate", 1}, {"Quiz", 1}, {"Register", 0.2}};
-    for (const auto& [name, volume] : tracks) {
+    // Each track with its shortest length in seconds. A country's music plays for hours, so it comes round seldom.
+    const std::pair<std::string, int> tracks[] = {
+        {"Iran", 90}, {"Turkey", 90}, {"Emirate", 90}, {"Quiz", 30}, {"Register", 30}};
+    for (const auto& [name, shortest] : tracks) {
         SCOPED_TRACE(name);
-        const std::vector<double> sound = Load("music/" + name);
-        ASSERT_GE(sound.size(), Rate * 30);
-        EXPECT_LE(sound.size(), Rate * 60);
+        const std::vector<float> sound = Load("music/" + name, true).Samples;
+        ASSERT_GE(sound.size(), Rate * shortest);
+        EXPECT_LE(sound.size(), Rate * 150);
         ExpectAudibleAndClean(sound);
-        EXPECT_NEAR(Decibels(sound) + 20 * std::log10(volume), -29, 3);
+        EXPECT_NEAR(Decibels(sound), -29, 3);
 
         // The wave bends no more sharply across the seam than it does just before it.
         const auto bendAt = [&](std::size_t i) {
             return std::abs(sound[i % sound.size()] - 2 * sound[i - 1] + sound[i - 2]);
         };
-        double sharpest = 0;
+        float sharpest = 0;
         for (std::size_t i = sound.size() - Rate / 20; i < sound.size(); ++i) sharpest = std::max(sharpest, bendAt(i));
         EXPECT_LE(bendAt(sound.size()), sharpest);
         EXPECT_GT(Decibels(std::span(sound).last(Rate / 10)), Decibels(sound) - 25);

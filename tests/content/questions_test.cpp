@@ -69,8 +69,21 @@ TEST(Questions, EverySubjectHasEnoughAndVariesTheRightAnswersPlace) {
     }
 }
 
+// Every country's driving test draws from the one subject, so no question of it may hold in one country only.
+TEST(Questions, TheDrivingRulesAskedHoldInEveryCountry) {
+    for (const auto& question : Questions()) {
+        if (question.at("Category").get<EducationQuestionCategory>() != EducationQuestionCategory::AieenNamehMashin)
+            continue;
+        std::string texts = question.at("Title");
+        for (const auto& answer : question.at("Answers")) texts += " " + answer.at("Title").get<std::string>();
+        for (const char* country : {"ایران", "ترکیه", "امارات"})
+            EXPECT_EQ(texts.find(country), std::string::npos) << texts;
+    }
+}
+
 TEST(Questions, TextsAreShortAndKeepTheirOrderWhenShaped) {
-    for (const char* scrambled : {"3 ضلع", "سال 1400؟", "سال ۱۴۰۰", "یک, دو", "واژه Give up چیست", "نه (بله) نه"}) {
+    for (const char* scrambled :
+         {"3 ضلع", "سال 1400؟", "سال ۱۴۰۰", "یک, دو", "موجودي", "كار", "واژه Give up چیست", "نه (بله) نه"}) {
         EXPECT_FALSE(SurvivesFa(scrambled)) << scrambled;
     }
     const auto check = [](const std::string& text, std::size_t longest) {

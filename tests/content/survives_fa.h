@@ -24,8 +24,12 @@ inline bool SurvivesFa(const std::string& text) {
             run += letter;
             continue;
         }
-        // Vowel marks break the joining of letters, and Persian digits would be reversed.
-        if ((letter >= 0x064B && letter <= 0x0669) || (letter >= 0x06F0 && letter <= 0x06F9)) return false;
+        // Vowel marks break the joining of letters, Persian digits would be reversed, and the Arabic kaf and yeh look
+        // unlike the Persian ones.
+        if ((letter >= 0x064B && letter <= 0x0669) || (letter >= 0x06F0 && letter <= 0x06F9) || letter == 0x0643 ||
+            letter == 0x064A) {
+            return false;
+        }
         const bool isWord = run.size() > 2 && run.front() == ' ' && run.back() == ' ' &&
                             std::all_of(run.begin() + 1, run.end() - 1, isAlphanumeric);
         if (!run.empty() && run != U" " && run != U"\u200C" && !isWord) return false;

@@ -1,4 +1,8 @@
 // A new player registers.
+#include <cmath>
+
+#include "sound_meter/meter.h"
+#include "sound_meter/read.h"
 #include "support/game_test.h"
 
 namespace Testing {
@@ -17,6 +21,16 @@ protected:
         }
         return names;
     }
+
+    // The loudness of the one loop that plays, in LUFS, at the volume at which it plays.
+    double HeardLoudness() {
+        auto playing = Driver().Audio().Playing();
+        std::erase_if(playing, [](const auto& sound) { return !sound.Loop; });
+        EXPECT_EQ(playing.size(), 1u);
+        if (playing.empty()) return 0;
+        const auto& [clip, volume, loop] = playing.front();
+        return SoundMeter::Measure(SoundMeter::ReadSound(clip, true)).Loudness + 20 * std::log10(volume);
+    }
 };
 
 TEST_F(Registration, StoresTheNicknameAndGenderAndOpensTheGame) {
@@ -34,14 +48,22 @@ TEST_F(Registration, StoresTheNicknameAndGenderAndOpensTheGame) {
     EXPECT_EQ(Game().Player.AvatarId, PlayerDefaults().DefaultWemenAvatarId);
 }
 
+TEST_F(Registration, HandsTheMusicOverToTheCountrysWithoutAJumpInLoudness) {
+    const double registering = HeardLoudness();
+    Fill("Register/Nickname", "سارا");
+    Tap("Register/Next");
+    EXPECT_THAT(Music(), testing::ElementsAre("Iran"));
+    EXPECT_NEAR(HeardLoudness(), registering, 1);
+}
+
 TEST_F(Registration, NeedsANicknameButNoChoiceOfGender) {
     EXPECT_FALSE(CanTap("Register/Next"));
     Fill("Register/Nickname", "ع");
     EXPECT_TRUE(CanTap("Register/Next"));
-    EXPECT_FALSE(HasText("یک اسم بنویس"));
+    EXPECT_FALSE(HasText("یک نام بنویس"));
     Fill("Register/Nickname", "");
     EXPECT_FALSE(CanTap("Register/Next"));
-    EXPECT_TRUE(HasText("یک اسم بنویس"));
+    EXPECT_TRUE(HasText("یک نام بنویس"));
 
     Fill("Register/Nickname", "علی");
     Tap("Register/Next");

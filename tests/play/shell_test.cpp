@@ -142,6 +142,19 @@ TEST_F(Shell, EachViewsBackButtonGoesWhereTheBackKeyGoes) {
     }
 }
 
+TEST_F(Shell, AFadeOutDuringAFadeInLowersTheMusicByTheDifferenceOfTheirSteps) {
+    auto& music = *GamePlay::GamePlayAudioController::Instance;
+    music.FadeInBackgroundMusic(CountryType::Iran, "");
+    Step(40);
+    music.FadeoutBackgroundMusic();
+    Step(40);
+    const auto playing = Driver().Audio().Playing();
+    ASSERT_EQ(playing.size(), 1u);
+    EXPECT_NEAR(playing.front().Volume, 0.4 - 40 * 0.005, 0.011);
+    Step(42);
+    EXPECT_THAT(Driver().Audio().Playing(), testing::IsEmpty());
+}
+
 TEST_F(Shell, HidingADialogOfAnotherTypeLeavesTheOpenOneShownOpenAndLocked) {
     Views().ShowAdventureDialog();
     Settle();

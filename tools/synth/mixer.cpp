@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <random>
 #include <tuple>
 
@@ -52,22 +53,30 @@ Samples Perform(const Score& score) {
     return mix;
 }
 
-// Parallel echoes that lose their treble on each round, blurred by all-pass filters.
+// The share by which a one-pole filter moves towards its input each sample, for that corner frequency.
+double Smoothing(double hertz) {
+    return 1 - std::exp(-2 * std::numbers::pi * hertz / SampleRate);
+}
+
+// Parallel echoes that lose their treble on each round, blurred by all-pass filters. The delays, 25 to 51 ms and 2 to
+// 13 ms, are primes, so that their echoes seldom coincide.
 void AddRoom(Samples& sound, double amount) {
+    static_assert(SampleRate == 44100, "the delays are counted in samples");
     sound.resize(sound.size() + SampleCount(RoomSeconds));
     Samples room(sound.size());
-    for (const std::size_t delay : {557, 619, 691, 769, 853, 941, 1033, 1129}) {
+    const double dulling = Smoothing(3700);
+    for (const std::size_t delay : {1117, 1237, 1381, 1543, 1709, 1879, 2063, 2251}) {
         const double feedback = std::pow(0.001, static_cast<double>(delay) / (RoomSeconds * SampleRate));
         std::vector<double> line(delay);
         double dulled = 0;
         for (std::size_t i = 0; i < sound.size(); ++i) {
             double& echo = line[i % delay];
-            dulled += 0.65 * (echo - dulled);
+            dulled += dulling * (echo - dulled);
             room[i] += static_cast<float>(dulled);
             echo = sound[i] + feedback * dulled;
         }
     }
-    for (const std::size_t delay : {277, 113, 41}) {
+    for (const std::size_t delay : {557, 227, 83}) {
         Samples line(delay);
         for (std::size_t i = 0; i < room.size(); ++i) {
             const float echo = line[i % delay];
@@ -80,9 +89,10 @@ void AddRoom(Samples& sound, double amount) {
 
 // Takes out any offset, and rumble below about 35 Hz.
 void RemoveRumble(Samples& sound) {
+    const double smoothing = Smoothing(35);
     double slow = 0;
     for (float& sample : sound) {
-        slow += 0.01 * (sample - slow);
+        slow += smoothing * (sample - slow);
         sample -= static_cast<float>(slow);
     }
 }

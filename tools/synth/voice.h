@@ -6,7 +6,8 @@
 
 namespace Synth {
 
-inline constexpr int SampleRate = 22050;
+// The rate of the game's mixer, so that nothing is resampled and the treble of coins and bells is kept.
+inline constexpr int SampleRate = 44100;
 
 // Mono sound; full scale is 1.
 using Samples = std::vector<float>;

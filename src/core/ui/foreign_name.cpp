@@ -23,7 +23,7 @@ std::string ShapeForeignName(std::string_view name, float mostEms) {
         if (letters.size() == mostLetters) break;
     }
     if (letters.ends_with(U' ')) letters.pop_back();
-    if (letters.empty()) return Fa::ToFaString("بی نام");
+    if (letters.empty()) return Fa::ToFaString("بی‌نام");
 
     std::string shaped = Fa::ToFaString(Platform::EncodeUtf8(letters));
     while (!letters.empty() && fonts.Width(shaped, Engine::FontWeight::Bold) > mostEms) {

@@ -55,7 +55,7 @@ KORVEL_ENUM(PlayerPersonalItem,
     (Deshdasheh, 180, "دشداشه")
     (Aba, 185, "عبا")
     (KifePool, 190, "کیف پول")
-    (HelekoopterKontroli, 195, "هلکوپتر کنترلی")
+    (HelekoopterKontroli, 195, "هلیکوپتر کنترلی")
     (HavapeimaKontroli, 200, "هواپیما کنترلی")
     (JetSki, 205, "جت اسکی")
     (LavazemGhavasi, 210, "لوازم غواصی")
@@ -156,7 +156,8 @@ KORVEL_ENUM(BankType,
 // The kind of a bank account.
 KORVEL_ENUM(BankAccountType,
     (Sepordeh, 0, "حساب سپرده")
-    (GharzolHasaneh, 10, "حساب قرض الحسنه"))
+    (GharzolHasaneh, 10, "حساب قرض الحسنه")
+    (SepordehBolandModat, 20, "حساب سپرده بلندمدت"))
 
 // Where a cash-safe capacity comes from.
 KORVEL_ENUM(KorvelSafeCapacityPlaceType,

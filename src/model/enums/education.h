@@ -53,7 +53,7 @@ KORVEL_ENUM(EducationField,
     (Sanayedasti, 220, "صنایع دستی")
     (Macdonald, 230, "مک دونالد")
     (KargaheSakhtemani, 240, "کارگاه ساختمانی")
-    (KargaheDoozandegi, 250, "کارگاه دوزنگی")
+    (KargaheDoozandegi, 250, "کارگاه دوزندگی")
     (ModVaFasion, 260, "مد و فشن")
     (PakhshLavazemArayeshi, 270, "پخش لوازم آرایشی")
     (TaslihateNezami, 280, "تسلیحات نظامی")

@@ -35,7 +35,7 @@ KORVEL_ENUM(GamePlayViewType,
 KORVEL_ENUM(ViewType,
     (Home, 0, "خانه")
     (ProfileView, 10, "خانه « پروفایل « نمایش")
-    (ProfileEdit, 20, "خانه « پروفایل « میرایش")
+    (ProfileEdit, 20, "خانه « پروفایل « ویرایش")
     (BankType, 50, "خانه « بانک ها")
     (BankAccount, 60, "خانه « بانک ها « حساب ها")
     (EducationParent, 70, "خانه « انواع مدارک")

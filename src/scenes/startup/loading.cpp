@@ -52,7 +52,7 @@ Node ResetQuestion() {
         {
             Text(message.ValueTextMesh, Styles::Heading).Named("Title").TextCentred(),
             MessageText(
-                "همه پول، طلا و پیشرفتت برای همیشه پاک و بازی بسته می‌شود؛ دفعه بعد از اول شروع می‌کنی.\nمطمئنی؟"),
+                "همه پول، طلا و پیشرفتت برای همیشه پاک می‌شود و بازی بسته می‌شود؛ دفعه بعد از اول شروع می‌کنی.\nمطمئنی؟"),
         },
         {Button("Yes", message.YesObject, Looks::Red, "بله، پاک کن"),
          Button("No", message.NoObject, Looks::Plain, "نه")});

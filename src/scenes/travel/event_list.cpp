@@ -100,7 +100,7 @@ Node EventList(Handle<GamePlay::EventListView>& field) {
     const Node list;
     field = list.Add<GamePlay::EventListView>();
     return DressList(list, EventRow().Bind(field->TemplateEventListViewRow),
-                     {EmptyNote("emoji/calendar", "فعلا رویدادی نیست. بعدا دوباره سر بزن!")});
+                     {EmptyNote("emoji/calendar", "فعلاً رویدادی نیست. بعداً دوباره سر بزن!")});
 }
 
 }  // namespace Korvel::Scenes

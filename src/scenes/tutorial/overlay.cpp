@@ -36,7 +36,7 @@ struct Speech {
                                    .Grow(),
                            })
                            .Gap(16),
-                       Label("برای ادامه صفحه را لمس کن", Styles::Note).TextCentred().Bind(touchHint),
+                       Label("برای ادامه، صفحه را لمس کن", Styles::Note).TextCentred().Bind(touchHint),
                        ButtonRow({Button("Next", next, Looks::Green, " "), Button("Later", later, Looks::Plain, " ")})
                            .Bind(buttons),
                    })

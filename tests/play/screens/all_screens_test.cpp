@@ -2,7 +2,9 @@
 #include "play/screens/all_screens.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
+#include <string>
 
 #include "core/ui/button.h"
 #include "core/ui/data_list_view_base.h"
@@ -53,6 +55,13 @@ void ScrollThrough(const std::function<void()>& look) {
     }
 }
 
+// Whether a line of the object's text, as drawn, meets the test.
+bool AnyLine(Engine::Object& object, const std::function<bool(const std::u32string&)>& test) {
+    auto* mesh = object.Get<Engine::TextMesh>();
+    return mesh && std::ranges::any_of(mesh->Lines(),
+                                       [&](const std::string& line) { return test(Platform::DecodeUtf8(line)); });
+}
+
 // Shaping moves a blank that stands on only one side of a number.
 bool HasNumberGluedToWord(Engine::Object& object) {
     const auto isLetter = [](char32_t c) { return (c >= 0x0621 && c <= 0x06D3) || (c >= 0xFB50 && c <= 0xFEFC); };
@@ -60,11 +69,17 @@ bool HasNumberGluedToWord(Engine::Object& object) {
     const auto isGlued = [&](char32_t a, char32_t b) {
         return (isLetter(a) && isDigit(b)) || (isDigit(a) && isLetter(b));
     };
-    auto* mesh = object.Get<Engine::TextMesh>();
-    return mesh && std::ranges::any_of(mesh->Lines(), [&](const std::string& line) {
-               const std::u32string letters = Platform::DecodeUtf8(line);
-               return std::ranges::adjacent_find(letters, isGlued) != letters.end();
-           });
+    return AnyLine(object,
+                   [&](const std::u32string& line) { return std::ranges::adjacent_find(line, isGlued) != line.end(); });
+}
+
+// The Arabic yeh and kaf, in any of their forms, look unlike the Persian letters, and Persian digits come out reversed.
+bool HasArabicLetterOrPersianDigit(Engine::Object& object) {
+    const auto isForeign = [](char32_t c) {
+        return c == 0x0643 || c == 0x064A || (c >= 0xFED9 && c <= 0xFEDC) || (c >= 0xFEF1 && c <= 0xFEF4) ||
+               (c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9);
+    };
+    return AnyLine(object, [&](const std::u32string& line) { return std::ranges::any_of(line, isForeign); });
 }
 
 TEST_P(AllScreens, Fits) {
@@ -90,6 +105,8 @@ TEST_P(AllScreens, Fits) {
             for (const std::string& fault : LayoutFaults()) faults.insert("no room: " + fault);
             Engine::Stage::Current().ForEachShown([&](Engine::Object& object, const Engine::Placement&) {
                 if (HasNumberGluedToWord(object)) faults.insert("a number touches a word: " + object.Path());
+                if (HasArabicLetterOrPersianDigit(object))
+                    faults.insert("an Arabic letter or a Persian digit: " + object.Path());
                 auto* mesh = object.Get<Engine::TextMesh>();
                 if (mesh && IsPriceOnSeveralLines(*mesh)) faults.insert("a price over several lines: " + object.Path());
                 if (IsCostInGreen(object)) faults.insert("a cost in green: " + object.Path());

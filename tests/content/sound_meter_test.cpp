@@ -1,0 +1,106 @@
+// The meter that judges every packaged sound, on sounds made to show each fault.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+
+#include "sound_meter/meter.h"
+
+namespace SoundMeter {
+namespace {
+
+using testing::AllOf;
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr int Rate = 44100;
+
+// `seconds` of a tone of `hertz` at the peak `level`, silent where `isHeard` says so.
+Sound Tone(
+    double seconds, double hertz, double level, bool isLoop,
+    const std::function<bool(double)>& isHeard = [](double) { return true; }) {
+    Sound sound{.Rate = Rate, .IsLoop = isLoop};
+    for (int i = 0; i < std::lround(seconds * Rate); ++i) {
+        const double time = static_cast<double>(i) / Rate;
+        sound.Samples.push_back(
+            isHeard(time) ? static_cast<float>(level * std::sin(2 * std::numbers::pi * hertz * time)) : 0.0f);
+    }
+    return sound;
+}
+
+// The sound with the span from `start` to `end` made `factor` times louder.
+Sound Loudened(Sound sound, double start, double end, double factor) {
+    for (auto i = std::lround(start * Rate); i < std::lround(end * Rate); ++i) sound.Samples[i] *= factor;
+    return sound;
+}
+
+auto IsStretch(double start, double length) {
+    return AllOf(Field(&Stretch::Start, DoubleNear(start, 0.06)), Field(&Stretch::Length, DoubleNear(length, 0.06)));
+}
+
+TEST(SoundMeter, WeighsLoudnessAsTheEarDoes) {
+    // A tone of 1 kHz at full scale is -3 LUFS; the weighting leaves it almost as it is, and cuts a deep hum.
+    EXPECT_NEAR(Measure(Tone(10, 1000, 0.1, true)).Loudness, -23, 0.2);
+    EXPECT_NEAR(Measure(Tone(2, 1000, 0.1, false)).Loudness, -23, 0.2);
+    EXPECT_LT(Measure(Tone(10, 20, 0.1, true)).Loudness, -30);
+    EXPECT_NEAR(Measure(Tone(10, 1000, 0.1, true)).Peak, -20, 0.01);
+}
+
+TEST(SoundMeter, FindsAHoleInALoopEvenAcrossItsSeam) {
+    const Sound inside = Tone(20, 440, 0.1, true, [](double time) { return time < 12 || time > 13.2; });
+    EXPECT_THAT(Measure(inside).Silences, ElementsAre(IsStretch(12, 1.2)));
+    const Sound seam = Tone(20, 440, 0.1, true, [](double time) { return time > 0.4 && time < 19.4; });
+    EXPECT_THAT(Measure(seam).Silences, ElementsAre(IsStretch(19.4, 1)));
+    // A breath is no hole, and neither is the fade at the end of an effect.
+    EXPECT_THAT(Measure(Tone(20, 440, 0.1, true, [](double time) { return time < 12 || time > 12.3; })).Silences,
+                IsEmpty());
+    EXPECT_THAT(Measure(Tone(1, 440, 0.1, false, [](double time) { return time < 0.5; })).Silences, IsEmpty());
+    EXPECT_THAT(Measure(Tone(1, 440, 0.1, false, [](double time) { return time > 0.3; })).Silences,
+                ElementsAre(IsStretch(0, 0.3)));
+}
+
+TEST(SoundMeter, HearsAClickAndAJumpAtTheSeam) {
+    // 440 Hz fits 10 s exactly, so its wrap is smooth; 10.001 s ends in the middle of a wave.
+    const Figures smooth = Measure(Tone(10, 440, 0.1, true));
+    ASSERT_TRUE(smooth.Seam);
+    EXPECT_LE(smooth.Seam->Step, 1);
+    EXPECT_NEAR(smooth.Seam->LevelJump, 0, 0.1);
+    EXPECT_GT(Measure(Tone(10.001, 440, 0.1, true)).Seam->Step, 1);
+    const Figures fading = Measure(Tone(10, 440, 0.1, true, [](double time) { return time < 9.6; }));
+    EXPECT_GT(fading.Seam->LevelJump, 10);
+    EXPECT_FALSE(Measure(Tone(1, 440, 0.1, false)).Seam);
+}
+
+TEST(SoundMeter, NamesEachFaultOfAGroup) {
+    const std::pair<Sound, std::string> cases[] = {
+        {Tone(10, 440, 0.06, true), ""},
+        {Loudened(Tone(10, 440, 0.06, true), 5, 5.01, 0.95 / 0.06), "clips: its peak is -0.4 dBFS"},
+        {Tone(10, 440, 0.01, true), "LUFS, outside -30 to -24 for music loops"},
+        {Tone(10, 440, 0.06, true, [](double time) { return time < 5 || time > 6; }), "falls silent for 1.0"},
+        {Tone(10.001, 440, 0.06, true), "clicks at its seam"},
+        {Tone(10, 440, 0.06, true, [](double time) { return time < 9.6; }), "jumps by +"},
+    };
+    for (const auto& [sound, fault] : cases) {
+        SCOPED_TRACE(fault);
+        const std::vector<std::string> faults = Faults(Measure(sound), MusicLoops());
+        if (fault.empty()) {
+            EXPECT_THAT(faults, IsEmpty());
+        } else {
+            EXPECT_THAT(faults, ElementsAre(HasSubstr(fault)));
+        }
+    }
+    // An effect may pause, but not be as quiet as a whisper or as loud as a shout.
+    const Sound pause = Tone(1, 440, 0.1, false, [](double time) { return time < 0.2 || time > 0.5; });
+    EXPECT_THAT(Faults(Measure(pause), Effects()), IsEmpty());
+    EXPECT_THAT(Faults(Measure(Tone(0.5, 440, 0.005, false)), Effects()), ElementsAre(HasSubstr("outside -36 to -14")));
+    EXPECT_THAT(Faults(Measure(Tone(0.5, 440, 0.8, false)), Effects()), ElementsAre(HasSubstr("outside -36 to -14")));
+}
+
+}  // namespace
+}  // namespace SoundMeter

@@ -1,0 +1,67 @@
+// Measures a sound as a listener hears it: its peak, its loudness, where it falls silent and, for a loop, its seam.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace SoundMeter {
+
+// Mono, with full scale at 1.
+struct Sound {
+    std::vector<float> Samples;
+    int Rate = 0;
+    // A loop is heard over and over, so it is measured as a circle: its end runs on into its start.
+    bool IsLoop = false;
+};
+
+// In seconds.
+struct Stretch {
+    double Start = 0;
+    double Length = 0;
+};
+
+// Where a loop's end meets its start.
+struct Seam {
+    // The loudness of the 400 ms after the wrap less that of the 400 ms before it, in LU.
+    double LevelJump = 0;
+    // The step of the wave across the wrap, as a share of the largest step within 50 ms on either side. Above 1 it
+    // clicks.
+    double Step = 0;
+};
+
+struct Figures {
+    double Seconds = 0;
+    // The highest sample, in dB below full scale.
+    double Peak = 0;
+    // In LUFS, as the ear weighs frequencies: the whole of a loop, gated as for a programme, or the loudest 400 ms of
+    // any other sound.
+    double Loudness = 0;
+    // Where the sound is more than `SilenceBelow` dB under its loudness, for long enough to be heard as a hole. The
+    // fade at the end of a sound that plays once is no hole.
+    std::vector<Stretch> Silences;
+    std::optional<SoundMeter::Seam> Seam;
+};
+
+Figures Measure(const Sound& sound);
+
+// The rules for one kind of sound.
+struct Group {
+    std::string Name;
+    double QuietestLoudness = 0;
+    double LoudestLoudness = 0;
+    // Whether a silent stretch is a fault, as it is in a loop.
+    bool MayNotFallSilent = false;
+};
+
+const Group& MusicLoops();
+const Group& Effects();
+
+// A peak above this, in dB below full scale, is taken for clipping: decoding and resampling raise a peak a little.
+inline constexpr double HighestPeak = -1;
+
+// What is wrong with a sound of that group, one line each; nothing when it is fine. The game plays every sound at full
+// volume, so the file's loudness is what is heard.
+std::vector<std::string> Faults(const Figures& figures, const Group& group);
+
+}  // namespace SoundMeter
