@@ -75,14 +75,20 @@ struct Place {
     Player::PerCountry<int>& MiniGamePlayCount;
     Player::PerCountry<float>& OperationFactor;
 
+    // The state is read even without a request, so that a new game stores every key with its default at once.
     template <class Record>
     std::shared_ptr<Record> WithRequestState(std::shared_ptr<Record> requested) const {
+        const bool isTake = IsTake.Get();
+        const DateTime requestTime = RequestTime.Get();
+        const DateTime lastPlayTime = MiniGamePlayLastTime.Get();
+        const int playCount = MiniGamePlayCount.Get();
+        const float factor = OperationFactor.Get();
         if (!requested) return nullptr;
-        requested->IsTake = IsTake.Get();
-        requested->TakeRequestTime = RequestTime.Get();
-        requested->MiniGamePlayLastTime = MiniGamePlayLastTime.Get();
-        requested->MiniGamePlayCount = MiniGamePlayCount.Get();
-        requested->OperationFactor = OperationFactor.Get();
+        requested->IsTake = isTake;
+        requested->TakeRequestTime = requestTime;
+        requested->MiniGamePlayLastTime = lastPlayTime;
+        requested->MiniGamePlayCount = playCount;
+        requested->OperationFactor = factor;
         return requested;
     }
 
@@ -143,6 +149,8 @@ DataObject::Player DataController::GetPlayerDataObject() {
     player.GoodGradeCount = playerData_.GoodGradeCount.Get();
     player.Country = catalogue_.GetCountryById(playerData_.CurrentCountryId());
     player.City = catalogue_.GetCityById(playerData_.CityId.Get());
+    // The player on screen has no use for it, but it is stored with the rest on the first start.
+    playerData_.BirthCertificateNumber.Get();
 
     const Place residence = ResidenceOf(playerData_);
     player.ResidenceEstate = catalogue_.GetEstateById(residence.HeldId.Get());

@@ -45,6 +45,7 @@ TEST_F(Economy, CashStaysBetweenZeroAndTheSafe) {
         std::vector<std::string> heard;
     } cases[] = {
         {300, -500, 300, false, {}},
+        {300, -301, 300, false, {}},
         {300, -300, 0, true, {"stored"}},
         {10000, 1000, 11000, true, {"stored"}},
         {11000, 1000, 12000, true, {"full", "stored"}},
@@ -60,6 +61,18 @@ TEST_F(Economy, CashStaysBetweenZeroAndTheSafe) {
         EXPECT_EQ(game->Player.Cash, test.after);
         EXPECT_EQ(heard, test.heard);
     }
+}
+
+// The facade holds the line itself, whatever a screen compared before it charged.
+TEST_F(Economy, AChargeToExactlyNothingIsTakenAndOneUnitMoreIsRefused) {
+    Arrange({.cash = 500});
+    EXPECT_FALSE(game->SetPlayerCost(501));
+    EXPECT_EQ(game->Player.Cash, 500);
+    EXPECT_TRUE(game->SetPlayerCost(500));
+    EXPECT_EQ(game->Player.Cash, 0);
+    EXPECT_FALSE(game->SetPlayerCost(1));
+    EXPECT_EQ(game->Player.Cash, 0);
+    EXPECT_THAT(heard, ElementsAre("stored"));
 }
 
 TEST_F(Economy, ACollectionIsAnnouncedInOrder) {

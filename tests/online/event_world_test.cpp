@@ -14,6 +14,7 @@
 #include "online/db/event_files.h"
 #include "online/db/event_sqlite_controller.h"
 #include "online/db/sqlite_helper.h"
+#include "support/catalogue.h"
 #include "support/world_file.h"
 
 namespace Korvel {
@@ -154,6 +155,9 @@ TEST_F(World, CountersAreEncipheredAndSurviveAKill) {
 }
 
 TEST_F(World, ARequestedPlaceBecomesTheHeldOneWhenTaken) {
+    // The next request gets the plays that the tuning gives, not a number of its own.
+    const auto catalogue = Testing::LoadFixtureCatalogue();
+    catalogue->Korvel.MiniGamePlayCountMax = 5;
     Store.UpdatePlayer({.takeResidenceEstateId = 7,
                         .isTakeResidenceEstate = false,
                         .residenceEstateRequestTime = Earlier,
@@ -176,7 +180,7 @@ TEST_F(World, ARequestedPlaceBecomesTheHeldOneWhenTaken) {
     ASSERT_TRUE(player.ResidenceEstate && player.BankAccount && player.TakeBankAccount);
     EXPECT_FALSE(player.TakeResidenceEstate);
     const auto next = *player.TakeBankAccount;
-    EXPECT_EQ(Line(next.IsTake, next.MiniGamePlayCount, next.OperationFactor), "false 3 1");
+    EXPECT_EQ(Line(next.IsTake, next.MiniGamePlayCount, next.OperationFactor), "false 5 1");
 }
 
 TEST_F(World, JobsAndDegreesKeepTheirState) {

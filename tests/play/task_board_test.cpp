@@ -146,6 +146,54 @@ TEST_F(TaskBoard, AListenerMayRefillTheListsWhileTheClockStepsThem) {
     EXPECT_EQ(State().Incomes.size(), 4u);
 }
 
+TEST_F(TaskBoard, ARowsTimerShowsTheTimeLeftAndABarOfTheShareCounted) {
+    GiveJob(jobs_[0]);
+    Settle();
+    auto& progress = *Income().TaskListViewItemProgress;
+    progress.Pause();
+    const auto& timer = *Board().IncomesTaskListViewObject->RowsObject->GetInChildren<TaskListViewItemTimerProgress>();
+    const struct {
+        int length, count;
+        std::string text;
+        float share;
+    } cases[] = {
+        {60, 15, "00:00:45", 0.25F}, {60, 0, "00:01:00", 0},  {60, 59, "00:00:01", 59 / 60.0F},
+        {60, 60, "00:00:00", 1},     {60, 75, "00:00:00", 1}, {7200, 1800, "01:30:00", 0.25F},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.count << " of " << test.length);
+        progress.ProgressLength = test.length;
+        progress.ProgressCurrentValue = test.count;
+        Step();
+        EXPECT_EQ(TextAt("Row_1/Timer"), test.text);
+        EXPECT_FLOAT_EQ(timer.BarValueObject->Share(), test.share);
+    }
+}
+
+// The finger that lifts is still on the button, which moved with the list.
+TEST_F(TaskBoard, AButtonInARowDoesNotActAfterADragOfTheListNorWhileItBouncesBack) {
+    for (int job = 0; job < 6; ++job) GiveJob(jobs_[job]);
+    Away(3600);
+    const auto& list = *Board().IncomesTaskListViewObject;
+    const auto button = [] { return Drive::RequireTarget("Incomes/Row_1/Collect").Bounds; };
+    const auto collect = [&] { return button().Centre(); };
+    const Platform::Vec2 end = collect() - Platform::Vec2{0, 120};
+    Driver().Drag(collect(), end);
+    EXPECT_GT(list.ScrollPosition(), 100);
+    EXPECT_TRUE(button().Contains(end));
+    EXPECT_EQ(State().Cash, 0);
+
+    Driver().Drag(collect(), collect() + Platform::Vec2{0, 400});
+    ASSERT_TRUE(list.IsInMove());
+    Driver().Tap(collect());
+    EXPECT_TRUE(list.IsInMove());
+    EXPECT_EQ(State().Cash, 0);
+
+    Settle();
+    Tap("Incomes/Row_1/Collect");
+    EXPECT_EQ(State().Cash, jobs_[0]->RawIncome);
+}
+
 TEST_F(TaskBoard, FinishingCostsThePriceAtTheMomentOfPaying) {
     BeginOperation();
     const int asked = Operation().GoldCount();

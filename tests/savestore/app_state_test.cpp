@@ -64,6 +64,96 @@ TEST_F(AppStateTest, APlaceNeverLeftHasNoExitTimeEvenAfterARestart) {
     EXPECT_EQ(store->GetExitTime(1, ""), std::nullopt);
 }
 
+// The forty flags as they are stored: the key, the update that sets it and the field that it is read into.
+using Flags = DataObject::Tutorial;
+const struct StoredFlag {
+    const char* Key;
+    std::optional<bool> TutorialUpdate::*Given;
+    bool Flags::*Field;
+} StoredFlags[] = {
+    {"IsEnable", &TutorialUpdate::isEnable, &Flags::IsEnable},
+    {"IsDisplayWelcomeMessage", &TutorialUpdate::isDisplayWelcomeMessage, &Flags::IsDisplayWelcomeMessage},
+    {"IsDisplayYouMustSelectFirstEmployee", &TutorialUpdate::isDisplayYouMustSelectFirstEmployee,
+     &Flags::IsDisplayYouMustSelectFirstEmployee},
+    {"IsDisplayCongratulationForGetFirstEmployee", &TutorialUpdate::isDisplayCongratulationForGetFirstEmployee,
+     &Flags::IsDisplayCongratulationForGetFirstEmployee},
+    {"IsDisplayCalculateFirstEmployeeIncom", &TutorialUpdate::isDisplayCalculateFirstEmployeeIncom,
+     &Flags::IsDisplayCalculateFirstEmployeeIncom},
+    {"IsDisplayReadyFirstPlayerEmployeeIncome", &TutorialUpdate::isDisplayReadyFirstPlayerEmployeeIncome,
+     &Flags::IsDisplayReadyFirstPlayerEmployeeIncome},
+    {"IsDisplaySelectFirstPlayerResidence", &TutorialUpdate::isDisplaySelectFirstPlayerResidence,
+     &Flags::IsDisplaySelectPlayerResidenceCategory},
+    {"IsDisplayAssetsSelect", &TutorialUpdate::isDisplayAssetsSelect, &Flags::IsDisplayAssetsSelect},
+    {"IsDisplayAssetsInfo", &TutorialUpdate::isDisplayAssetsInfo, &Flags::IsDisplayAssetsInfo},
+    {"IsDisplayEmployeeList", &TutorialUpdate::isDisplayEmployeeList, &Flags::IsDisplayEmployeeList},
+    {"IsDisplayAfterCashSafeCapacityIsFull", &TutorialUpdate::isDisplayAfterCashSafeCapacityIsFull,
+     &Flags::IsDisplayAfterCashSafeCapacityIsFull},
+    {"IsDisplayStore", &TutorialUpdate::isDisplayStore, &Flags::IsDisplayStore},
+    {"IsDisplayNavigation", &TutorialUpdate::isDisplayNavigation, &Flags::IsDisplayNavigation},
+    {"IsDisplayPlayerLevel", &TutorialUpdate::isDisplayPlayerLevel, &Flags::IsDisplayPlayerLevel},
+    {"IsDisplayHomeAddNewJob", &TutorialUpdate::isDisplayHomeAddNewJob, &Flags::IsDisplayHomeAddNextJob},
+    {"IsDisplayFirstEmployeeInOperationList", &TutorialUpdate::isDisplayFirstEmployeeInOperationList,
+     &Flags::IsDisplayFirstEmployeeInOperationList},
+    {"IsDisplayFirstEmployeeOperationCompleted", &TutorialUpdate::isDisplayFirstEmployeeOperationCompleted,
+     &Flags::IsDisplayFirstEmployeeOperationCompleted},
+    {"IsDisplayJobExperienceLevelUp", &TutorialUpdate::isDisplayJobExperienceLevelUp,
+     &Flags::IsDisplayJobExperienceLevelUp},
+    {"IsDisplayEmploymentAccountants", &TutorialUpdate::isDisplayEmploymentAccountants,
+     &Flags::IsDisplayEmploymentAccountants},
+    {"IsDisplayPreRequestDocumnets", &TutorialUpdate::isDisplayPreRequestDocumnets,
+     &Flags::IsDisplayPreRequestDocumnets},
+    {"IsDisplayEmployeePreRequestLevel", &TutorialUpdate::isDisplayEmployeePreRequestLevel,
+     &Flags::IsDisplayEmployeePreRequestLevel},
+    {"IsDisplayEmployeeDetail", &TutorialUpdate::isDisplayEmployeeDetail, &Flags::IsDisplayEmployeeDetail},
+    {"IsDisplayStoreChangeGold", &TutorialUpdate::isDisplayStoreChangeGold, &Flags::IsDisplayStoreChangeGold},
+    {"IsDisplayNotEnoughCashForSelectEmployee", &TutorialUpdate::isDisplayNotEnoughCashForSelectEmployee,
+     &Flags::IsDisplayNotEnoughCashForSelectEmployee},
+    {"IsDisplaySelectPlayerResidenceFirstChild", &TutorialUpdate::isDisplaySelectPlayerResidenceFirstChild,
+     &Flags::IsDisplaySelectPlayerResidenceFirstChild},
+    {"IsDisplayPlayerResidenceDetail", &TutorialUpdate::isDisplayPlayerResidenceDetail,
+     &Flags::IsDisplayPlayerResidenceDetail},
+    {"IsDisplayPlayerResidencePreRequestCertificates", &TutorialUpdate::isDisplayPlayerResidencePreRequestCertificates,
+     &Flags::IsDisplayPlayerResidencePreRequestCertificates},
+    {"IsDisplayProfile", &TutorialUpdate::isDisplayProfile, &Flags::IsDisplayProfile},
+    {"IsDisplayAchievement", &TutorialUpdate::isDisplayAchievement, &Flags::IsDisplayAchievement},
+    {"IsDisplayRichestPlayer", &TutorialUpdate::isDisplayRichestPlayer, &Flags::IsDisplayRichestPlayer},
+    {"IsDisplaySelectPersonalItemInAssetType", &TutorialUpdate::isDisplaySelectPersonalItemInAssetType,
+     &Flags::IsDisplaySelectPersonalItemInAssetType},
+    {"IsDisplaySelectFirstPersonalItem", &TutorialUpdate::isDisplaySelectFirstPersonalItem,
+     &Flags::IsDisplaySelectFirstPersonalItem},
+    {"IsDisplayAdventure", &TutorialUpdate::isDisplayAdventure, &Flags::IsDisplayAdventure},
+    {"IsDisplayAdventureDetail", &TutorialUpdate::isDisplayAdventureDetail, &Flags::IsDisplayAdventureDetail},
+    {"IsDisplayPaperKorvel", &TutorialUpdate::isDisplayPaperKorvel, &Flags::IsDisplayPaperKorvel},
+    {"IsDisplayGoodGrade", &TutorialUpdate::isDisplayGoodGrade, &Flags::IsDisplayGoodGrade},
+    {"IsDisplayCharities", &TutorialUpdate::isDisplayCharities, &Flags::IsDisplayCharities},
+    {"IsDisplayCharityDetail", &TutorialUpdate::isDisplayCharityDetail, &Flags::IsDisplayCharityDetail},
+    {"IsDisplayMiniGame", &TutorialUpdate::isDisplayMiniGame, &Flags::IsDisplayMiniGame},
+    {"IsDisplayNewVersion", &TutorialUpdate::isDisplayNewVersion, &Flags::IsDisplayNewVersion},
+};
+
+TEST_F(AppStateTest, EachTutorialFlagIsStoredUnderItsOwnKey) {
+    store->GetTutorialDataObject();
+    Texts fresh;
+    for (const StoredFlag& flag : StoredFlags) fresh[flag.Key] = "0";
+    fresh["IsEnable"] = "1";
+    EXPECT_EQ(Saved("Tutorial_"), fresh);
+
+    for (const StoredFlag& flag : StoredFlags) {
+        SCOPED_TRACE(flag.Key);
+        const bool changed = fresh[flag.Key] == "0";
+        TutorialUpdate update;
+        update.*flag.Given = changed;
+        store->UpdateTutorial(update);
+        Texts expected = fresh;
+        expected[flag.Key] = changed ? "1" : "0";
+        EXPECT_EQ(Saved("Tutorial_"), expected);
+        Restart();
+        EXPECT_EQ(store->GetTutorialDataObject().*flag.Field, changed);
+        update.*flag.Given = !changed;
+        store->UpdateTutorial(update);
+    }
+}
+
 TEST_F(AppStateTest, TutorialFlagsAreKeptUnderTheirStoredNames) {
     store->UpdateTutorial({.isDisplaySelectFirstPlayerResidence = true,
                            .isDisplayHomeAddNewJob = true,

@@ -34,6 +34,170 @@ TEST_F(PlayerTest, ANewPlayerIsStoredWithTheDefaults) {
     EXPECT_EQ(store->GetPlayerDataObject().GoldCount, 10);
 }
 
+class PlayerKeys : public SaveStoreTest {
+protected:
+    // Every key of the player, with what a new game stores under it.
+    static const Texts& Fresh() {
+        static const Texts fresh = {
+            {"KorvelServer_PlayerId", ""},
+            {"CountryId", "1"},
+            {"GoldCount", "10"},
+            {"Nickname", ""},
+            {"IsRegister", "0"},
+            {"AvatarId", "1"},
+            {"EventId", ""},
+            {"GenderType", "0"},
+            {"FirstName", ""},
+            {"LastName", ""},
+            {"FatherName", ""},
+            {"BirthCertificateNumber", ""},
+            {"Email", ""},
+            {"PhoneNumber", ""},
+            {"StateId", "0"},
+            {"CityId", "0"},
+            {"Birthyear", "-1"},
+            {"Birthmonth", "-1"},
+            {"Birthday", "-1"},
+            {"IsTakeFirstJob", "0"},
+            {"IsRegisterRateAndReview", "0"},
+            {"RateAndReviewVersion", "0"},
+            {"IsRegisterShareOnTelegram", "0"},
+            {"IsRegisterTelegramChannelJoin", "0"},
+            {"IsRegisterInstagramFollow", "0"},
+            {"LastDailyChanceTime", "5250398018427387904"},
+            {"HasNationalCard", "0"},
+            {"IsNationalCardRequest", "0"},
+            {"NationalCardRequestTime", StartText},
+            {"NationalCardMiniGamePlayLastTime", StartText},
+            {"NationalCardMiniGamePlayCount", "3"},
+            {"NationalCardOperationFactor", "1"},
+            {"HasBirthCertificate", "0"},
+            {"IsBirthCertificateRequest", "0"},
+            {"BirthCertificateRequestTime", StartText},
+            {"BirthCertificateMiniGamePlayLastTime", StartText},
+            {"BirthCertificateMiniGamePlayCount", "3"},
+            {"BirthCertificateOperationFactor", "1"},
+            {"HasPassport", "0"},
+            {"IsPassportRequest", "0"},
+            {"PassportRequestTime", StartText},
+            {"PassportMiniGamePlayLastTime", StartText},
+            {"PassportMiniGamePlayCount", "3"},
+            {"PassportOperationFactor", "1"},
+            {"Level", "1"},
+            {"LevelProgressValue", "0"},
+            {"Cash", "500"},
+            {"ResidenceEstateId", "0"},
+            {"TakeResidenceEstateId", "0"},
+            {"IsTakeResidenceEstate", "0"},
+            {"TakeResidenceEstateRequestTime", StartText},
+            {"TakeResidenceEstateMiniGamePlayLastTime", StartText},
+            {"TakeResidenceEstateMiniGamePlayCount", "3"},
+            {"TakeResidenceEstateOperationFactor", "1"},
+            {"BankAccountId", "0"},
+            {"TakeBankAccountId", "0"},
+            {"IsTakeBankAccount", "0"},
+            {"TakeBankAccountRequestTime", StartText},
+            {"BankAccountMiniGamePlayLastTime", StartText},
+            {"BankAccountMiniGamePlayCount", "3"},
+            {"BankAccountOperationFactor", "1"},
+        };
+        return fresh;
+    }
+};
+
+TEST_F(PlayerKeys, ANewGameStoresEveryKeyOfThePlayerWithItsDefault) {
+    store->GetPlayerDataObject();
+    EXPECT_EQ(Saved("Player_"), Fresh());
+}
+
+TEST_F(PlayerKeys, EachValueOfAnUpdateGoesUnderItsOwnKey) {
+    const struct {
+        PlayerUpdate update;
+        Texts changes;
+    } cases[] = {
+        {{.playerId = "p7"}, {{"KorvelServer_PlayerId", "p7"}}},
+        {{.nickname = "آرش"}, {{"Nickname", "آرش"}}},
+        {{.isRegister = true}, {{"IsRegister", "1"}}},
+        {{.genderType = GenderType::Female}, {{"GenderType", "1"}}},
+        {{.cash = 700}, {{"Cash", "700"}}},
+        {{.level = 4}, {{"Level", "4"}}},
+        {{.levelProgressValue = 900}, {{"LevelProgressValue", "900"}}},
+        {{.goldCount = 41}, {{"GoldCount", "41"}}},
+        {{.takeResidenceEstateId = 7, .isTakeResidenceEstate = false}, {{"TakeResidenceEstateId", "7"}}},
+        {{.residenceEstateRequestTime = later}, {{"TakeResidenceEstateRequestTime", LaterText}}},
+        {{.residenceEstateMiniGamePlayLastTime = later}, {{"TakeResidenceEstateMiniGamePlayLastTime", LaterText}}},
+        {{.residenceEstateMiniGamePlayCount = 1}, {{"TakeResidenceEstateMiniGamePlayCount", "1"}}},
+        {{.residenceEstateOperationFactor = 0.25F}, {{"TakeResidenceEstateOperationFactor", "0.25"}}},
+        {{.takeBankAccountId = 8, .isTakeBankAccount = false}, {{"TakeBankAccountId", "8"}}},
+        {{.bankAccountRequestTime = later}, {{"TakeBankAccountRequestTime", LaterText}}},
+        {{.bankAccountMiniGamePlayLastTime = later}, {{"BankAccountMiniGamePlayLastTime", LaterText}}},
+        {{.bankAccountMiniGamePlayCount = 2}, {{"BankAccountMiniGamePlayCount", "2"}}},
+        {{.bankAccountOperationFactor = 0.5F}, {{"BankAccountOperationFactor", "0.5"}}},
+        {{.firstName = "سارا"}, {{"FirstName", "سارا"}}},
+        {{.lastName = "کیانی"}, {{"LastName", "کیانی"}}},
+        {{.birthday = 21}, {{"Birthday", "21"}}},
+        {{.birthmonth = 4}, {{"Birthmonth", "4"}}},
+        {{.birthyear = 1370}, {{"Birthyear", "1370"}}},
+        {{.birthdayCertificateId = "12"}, {{"BirthCertificateNumber", "12"}}},
+        {{.fatherName = "بهرام"}, {{"FatherName", "بهرام"}}},
+        {{.isNationalCardRequest = true}, {{"IsNationalCardRequest", "1"}}},
+        {{.hasNationalCard = true}, {{"HasNationalCard", "1"}}},
+        {{.nationalCardRequestTime = later}, {{"NationalCardRequestTime", LaterText}}},
+        {{.nationalCardMiniGamePlayLastTime = later}, {{"NationalCardMiniGamePlayLastTime", LaterText}}},
+        {{.nationalCardMiniGamePlayCount = 1}, {{"NationalCardMiniGamePlayCount", "1"}}},
+        {{.nationalCardOperationFactor = 0.25F}, {{"NationalCardOperationFactor", "0.25"}}},
+        {{.isBirthCertificateRequest = true}, {{"IsBirthCertificateRequest", "1"}}},
+        {{.hasBirthCertificate = true}, {{"HasBirthCertificate", "1"}}},
+        {{.birthCertificateRequestTime = later}, {{"BirthCertificateRequestTime", LaterText}}},
+        {{.birthCertificateMiniGamePlayLastTime = later}, {{"BirthCertificateMiniGamePlayLastTime", LaterText}}},
+        {{.birthCertificateMiniGamePlayCount = 0}, {{"BirthCertificateMiniGamePlayCount", "0"}}},
+        {{.birthCertificateOperationFactor = 0.5F}, {{"BirthCertificateOperationFactor", "0.5"}}},
+        {{.isPassportRequest = true}, {{"IsPassportRequest", "1"}}},
+        {{.hasPassport = true}, {{"HasPassport", "1"}}},
+        {{.passportRequestTime = later}, {{"PassportRequestTime", LaterText}}},
+        {{.passportMiniGamePlayLastTime = later}, {{"PassportMiniGamePlayLastTime", LaterText}}},
+        {{.passportMiniGamePlayCount = 2}, {{"PassportMiniGamePlayCount", "2"}}},
+        {{.passportOperationFactor = 0.125F}, {{"PassportOperationFactor", "0.125"}}},
+        {{.state = IranState::Esfahan}, {{"StateId", "5"}}},
+        {{.cityId = 5}, {{"CityId", "5"}}},
+        {{.email = "sara@example.com"}, {{"Email", "sara@example.com"}}},
+        {{.isTakeFirstJob = true}, {{"IsTakeFirstJob", "1"}}},
+        {{.isRegisterRateAndReview = true}, {{"IsRegisterRateAndReview", "1"}}},
+        {{.rateAndReviewVersion = 9}, {{"RateAndReviewVersion", "9"}}},
+        {{.isRegisterShareOnTelegram = true}, {{"IsRegisterShareOnTelegram", "1"}}},
+        {{.isRegisterTelegramChannelJoin = true}, {{"IsRegisterTelegramChannelJoin", "1"}}},
+        {{.isRegisterInstagramFollow = true}, {{"IsRegisterInstagramFollow", "1"}}},
+        {{.phoneNumber = "09120000000"}, {{"PhoneNumber", "09120000000"}}},
+        {{.lastDailyChanceTime = later}, {{"LastDailyChanceTime", LaterText}}},
+        {{.avatarId = 2}, {{"AvatarId", "2"}}},
+        {{.eventId = "spring"}, {{"EventId", "spring"}}},
+        {{.takeResidenceEstateId = 7, .isTakeResidenceEstate = true},
+         {{"ResidenceEstateId", "7"},
+          {"TakeResidenceEstateId", "0"},
+          {"IsTakeResidenceEstate", "1"},
+          {"TakeResidenceEstateMiniGamePlayCount", "3"},
+          {"TakeResidenceEstateOperationFactor", "1"}}},
+        {{.takeBankAccountId = 8, .isTakeBankAccount = true},
+         {{"BankAccountId", "8"},
+          {"TakeBankAccountId", "0"},
+          {"IsTakeBankAccount", "1"},
+          {"BankAccountMiniGamePlayCount", "3"},
+          {"BankAccountOperationFactor", "1"}}},
+        {{.countryId = Turkey}, {{"CountryId", "2"}}},
+    };
+    store->GetPlayerDataObject();
+    Texts expected = Fresh();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.changes.begin()->first);
+        store->UpdatePlayer(test.update);
+        for (const auto& [key, text] : test.changes) expected[key] = text;
+        EXPECT_EQ(Saved("Player_"), expected);
+    }
+    Restart();
+    store->GetPlayerDataObject();
+    EXPECT_EQ(Saved("Player_"), expected);
+}
+
 TEST_F(PlayerTest, AnUpdateWritesOnlyWhatItGives) {
     store->UpdatePlayer({});
     store->UpdatePlayer({.firstName = "", .lastName = "", .birthdayCertificateId = "", .fatherName = "", .email = ""});
