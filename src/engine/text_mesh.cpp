@@ -169,7 +169,8 @@ std::vector<std::string> TextMesh::Lines() {
 Rect TextMesh::InkBounds() {
     const Placement place = GetObject().Place();
     const Block& block = Fit(place.Size);
-    const float height = block.Height() * place.Scale.y;
+    // Without the spacing above the first line and below the last.
+    const float height = (block.Height() - block.size * (LineHeight - 1.1f)) * place.Scale.y;
     return {place.Bounds().x + LeftEdge(block.Width(), place.Size.x) * place.Scale.x, place.Centre.y - height / 2,
             block.Width() * place.Scale.x, height};
 }

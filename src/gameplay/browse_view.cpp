@@ -28,7 +28,6 @@ void BrowseView::UpdateBar(ViewType place) {
     std::string title = Fa::ToFaString(trail.front());
     for (std::size_t i = 1; i < trail.size(); ++i) title = fmt::format("{} « {}", Fa::ToFaString(trail[i]), title);
     NavigationTitleTextMesh->SetText(title);
-    NavigationReturnKorvelButtonObject->SetEnabled(trail.size() > 1);
 }
 
 void BrowseView::GoUp() const {
@@ -66,6 +65,7 @@ BrowseView::RowModel BrowseView::OfferRow(const std::shared_ptr<DataObject::Offe
     row.Title = Fa::ToFaString(title);
     row.Description = std::move(description);
     row.IconSprite = offer->Picture;
+    row.IsLevelPercentLocked = Game().Player.Level < offer->Level;
     return row;
 }
 

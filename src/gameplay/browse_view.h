@@ -47,7 +47,7 @@ protected:
     // An event numbers its kinds in its own way, so there each takes the picture of its first entry.
     static RowModels KindRows(const std::vector<KeyValuePtr>& kinds, const KindPictures& pictures,
                               const std::function<RowModels(int kindId)>& entries);
-    // The description is already shaped.
+    // The description is already shaped. A thing above the player's level is locked.
     static RowModel OfferRow(const std::shared_ptr<DataObject::OfferBase>& offer, int id, const std::string& title,
                              std::string description);
     // Marks a row as held or as on its way, after the player's own record of the thing.

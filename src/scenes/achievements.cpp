@@ -52,10 +52,11 @@ void AddAchievements(Shell& shell) {
     const Node list;
     auto& missions = list.Add<AchievementDataListView>();
     view.Add<GamePlay::Achievement>().AchievementsDataListViewObject = missions;
-    shell.AddView(GamePlayViewType::Missions, view.Holds({Page({
-                                                  PageTitle("emoji/trophy", "ماموریت‌ها"),
-                                                  DressList(list, MissionRow(missions.TemplateDataListViewRow)),
-                                              })}));
+    shell.AddView(GamePlayViewType::Missions,
+                  view.Holds({Page({
+                      ViewHeader("emoji/trophy", Label("ماموریت‌ها", Styles::Heading)),
+                      DressList(list, MissionRow(missions.TemplateDataListViewRow)),
+                  })}));
 }
 
 }  // namespace Korvel::Scenes

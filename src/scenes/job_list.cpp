@@ -10,7 +10,7 @@ void AddJobList(Shell& shell) {
     shell.AddView(
         GamePlayViewType::EmployeeList,
         view.Holds({Page({
-            PageHeader(list.BackButtonObject, "emoji/briefcase", Label("شغل‌ها", Styles::Heading)),
+            ViewHeader(list.BackButtonObject, "emoji/briefcase", Label("شغل‌ها", Styles::Heading)),
             ListView("Jobs", list.JobDataListViewObject, ListRow(),
                      {EmptyNote("emoji/briefcase", "اینجا فعلاً شغلی پیدا نمی‌شود")}),
         })}));

@@ -99,7 +99,8 @@ void AddLeaderboard(Shell& shell) {
              });
     panel.TabObject->TabItems.back().Index = static_cast<int>(TopPlayerType::TopPlayer);
     shell.AddView(GamePlayViewType::RichestPlayer,
-                  view.Holds({Page({PageTitle("emoji/crown", "پولدارترین‌ها"), tabs.Grow()}),
+                  view.Holds({Page({ViewHeader("emoji/crown", Label("پولدارترین‌ها", Styles::Heading)),
+                                    tabs.Grow()}),
                               Waiting().Bind(panel.LoadingObject)}));
 }
 

@@ -21,11 +21,12 @@ void AddPaperCash(Shell& shell) {
         Card({
                  Label("چند برگ می‌خری؟", Styles::Note).TextCentred(),
                  Stepper("Count", dialog.ArrowUpButtonObject, count, dialog.ArrowDownButtonObject),
-                 ValueLine("قیمت", dialog.CashValueTextMesh, Styles::Money).Named("Price"),
+                 ValueLine("قیمت", dialog.CashValueTextMesh).Named("Price"),
              })
             .Gap(Metrics::Gap),
         Button("Buy", dialog.ExchangeButtonObject, Looks::Green, "خرید"),
     };
+    MarkShortfall(dialog.CashValueTextMesh, dialog.ExchangeButtonObject->DisableObject);
     shell.AddDialog(DialogViewType::PaperKorvel, FramedDialog(node, dialog, "emoji/scroll", "اوراق بهادار", body));
 }
 

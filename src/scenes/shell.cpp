@@ -28,7 +28,7 @@ Node NavigationBar(ViewController& views) {
     auto& navigation = bar.Add<Navigation::NavigationController>();
     views.NavigationControllerObject = navigation;
     return bar.Inactive().Holds({Page(
-        {PageHeader(navigation.BackButtonObject, "emoji/house", Text(navigation.TitleTextMesh, Styles::Title))})});
+        {ViewHeader(navigation.BackButtonObject, "emoji/house", Text(navigation.TitleTextMesh, Styles::Heading))})});
 }
 
 }  // namespace

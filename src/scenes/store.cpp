@@ -84,8 +84,7 @@ void AddStore(Shell& shell) {
     auto& store = view.Add<Store>();
     shell.AddView(GamePlayViewType::Store,
                   view.Holds({Page({
-                      PageTitle("emoji/shopping-cart", "فروشگاه")
-                          .Holds({IconButton("Close", store.CloseButtonObject, Looks::Plain, "art/close")}),
+                      ViewHeader(store.CloseButtonObject, "emoji/shopping-cart", Label("فروشگاه", Styles::Heading)),
                       Tabs(store.TabObject,
                            {{"FreeGold", "طلای رایگان", FreeGold(store)}, {"Exchange", "تبدیل طلا", Exchange(store)}})
                           .Grow(),

@@ -43,7 +43,7 @@ Node LevelUpButton(GamePlay::IncomeTaskListViewRow& row) {
     const Nodes caption{Picture("art/up", 20).Colored(Looks::Blue.Caption),
                         Text(row.ExperienceLevelUpValueTextMesh, Compact(Looks::Blue, 1)).Grow()};
     return Button("LevelUp", row.ExperienceLevelUpButtonObject, Looks::Blue, caption)
-        .Width(162)
+        .Width(196)
         .Height(Metrics::ButtonHeight);
 }
 

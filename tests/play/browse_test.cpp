@@ -30,9 +30,11 @@ TEST_F(Browsing, TheBackKeyTheBackButtonAndTheMenuAllLeadToTheKinds) {
             EXPECT_THAT(TextAt("Title"), testing::EndsWith(" « " + title));
             goUp();
             EXPECT_FALSE(CanTap(list + "/Row_1"));
-            EXPECT_FALSE(CanTap("Back"));
             EXPECT_EQ(TextAt("Title"), title);
         }
+        // From the top, the back button leads home, as the back key does.
+        Tap("Back");
+        EXPECT_EQ(State().View, "Home");
     }
 }
 

@@ -73,6 +73,31 @@ TEST_F(Jobs, TheListIsInOrderOfIncomeAndMarksALaterJobWhereItStands) {
         rows, {}, [](const Handle<ListRow>& row) { return row->Source<DataObject::JobBase>()->Income(); }));
 }
 
+TEST_F(Jobs, AJobAboveThePlayersLevelIsLockedInTheListsOfJobsAndBusinesses) {
+    const EmployeePtr reached = FirstJob();
+    const EmployeePtr beyond = JobWhere([](const auto& job) { return job.Level > 1; });
+    const BusinessPtr business = Game().GetAllBusinesses(CountryType::Iran).front();
+    ASSERT_GT(business->Level, 1);
+    const auto isLocked = [](const ListRow& row) {
+        EXPECT_NE(row.LevelPercentLockObject->IsShown(), row.ArrowObject->IsShown());
+        return row.LevelPercentLockObject->IsShown();
+    };
+
+    OpenMenuEntry("EmployeeList");
+    EXPECT_FALSE(isLocked(RowOf(*reached)));
+    EXPECT_TRUE(isLocked(RowOf(*beyond)));
+    OpenMenuEntry("Business");
+    Tap("Kinds/Row_1");
+    EXPECT_TRUE(isLocked(RowOf(*business)));
+
+    Drive::SetLevel(std::max(beyond->Level, business->Level));
+    OpenMenuEntry("EmployeeList");
+    EXPECT_FALSE(isLocked(RowOf(*beyond)));
+    OpenMenuEntry("Business");
+    Tap("Kinds/Row_1");
+    EXPECT_FALSE(isLocked(RowOf(*business)));
+}
+
 TEST_F(Jobs, TheMixedListOpensEitherKindAndMarksAPendingJobAsHeld) {
     // No page of the game uses it, so it takes the job page's place here.
     const Scenes::Node page("JobList");

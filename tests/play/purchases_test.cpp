@@ -1,6 +1,12 @@
-// Buying assets, moving into a residence and opening a bank account.
+// Buying assets, moving into a residence and opening a bank account, and how a cost is written.
+#include "scenes/kit/theme.h"
+#include "screens/charities/paper_korvel.h"
+#include "screens/mini_games/mini_game.h"
+#include "screens/travel/adventure.h"
 #include "support/event_steps.h"
+#include "support/mini_game_steps.h"
 #include "support/offer_steps.h"
+#include "support/travel_steps.h"
 
 namespace Testing {
 namespace {
@@ -153,6 +159,51 @@ TEST_F(Purchases, AnEventsBanksAndBusinessesGoByItsOwnNames) {
     OpenOffer(*this, *Game().GetAllBusinesses(std::nullopt).front());
     EXPECT_EQ(TextAt("BusinessDetail/Facts/Type"), Fa::ToFaString("فروشگاه"));
 }
+
+struct Cost {
+    std::string Name;
+    // Opens the screen that asks for the cost.
+    std::function<void(GameTest&)> Open;
+    std::function<Engine::TextMesh&()> Text;
+
+    friend void PrintTo(const Cost& cost, std::ostream* out) { *out << cost.Name; }
+};
+
+class Costs : public GameTest, public testing::WithParamInterface<Cost> {};
+
+// Green is for what the player collects or confirms; a cost is in ink, or in red while it cannot be paid.
+TEST_P(Costs, AreInInkOrInRedWhileThePlayerCannotPay) {
+    StartAsPlayer();
+    Game().UpdatePlayer({.hasPassport = true});
+    for (const auto type : {CountryType::Turkey, CountryType::Emirate})
+        Game().SavePlayerCountry(Game().GetCountryByType(type)->Id, {.isBuy = true});
+    for (const bool canPay : {false, true}) {
+        SCOPED_TRACE(canPay ? "with the cash" : "without it");
+        Drive::SetCash(canPay ? 1'000'000'000 : 0);
+        GetParam().Open(*this);
+        EXPECT_EQ(GetParam().Text().Style().Color, canPay ? Scenes::Colors::Ink : Scenes::Colors::Red);
+        Back();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Costs,
+    testing::Values(
+        Cost{"PaperCash", [](GameTest& game) { game.Tap("Status/PaperCash"); },
+             []() -> Engine::TextMesh& { return *SceneScript<GamePlay::Dialog::PaperKorvel>().CashValueTextMesh; }},
+        Cost{"MiniGameStake",
+             [](GameTest& game) {
+                 StartLongOperation(game);
+                 game.Tap("Row_1/MiniGame");
+             },
+             []() -> Engine::TextMesh& { return *SceneScript<GamePlay::Dialog::MiniGame>().InfoPriceValueTextMesh; }},
+        Cost{"Visa",
+             [](GameTest& game) {
+                 game.Tap("Status/Country");
+                 game.Tap(CountryRow(CountryType::Emirate) + "/Visa");
+             },
+             []() -> Engine::TextMesh& { return *SceneScript<GamePlay::Dialog::Adventure>().VisaPriceValueTextMesh; }}),
+    testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace Testing

@@ -120,6 +120,28 @@ TEST_F(Shell, TheCountrysMusicComesBackEvenWhileItIsStillFadingOut) {
     EXPECT_EQ(playing.front().Clip.stem(), "Iran");
 }
 
+// Every view that the menu opens has the same title bar, whose back button leads, level by level, where the back key
+// leads.
+TEST_F(Shell, EachViewsBackButtonGoesWhereTheBackKeyGoes) {
+    for (const char* entry : {"EmployeeList", "Business", "Education", "Banks", "PlayerResidence", "Assets",
+                              "Achievement", "RichestPlayer", "DailyChance", "Store"}) {
+        SCOPED_TRACE(entry);
+        std::map<bool, std::vector<std::string>> ways;
+        for (const bool isButton : {false, true}) {
+            OpenMenuEntry(entry);
+            // The leaderboard has no server to ask here.
+            if (!State().Message.empty()) Back();
+            if (CanTap("Kinds/Row_1")) Tap("Kinds/Row_1");
+            while (State().View != "Home") {
+                ways[isButton].push_back(State().View + (CanTap("Kinds/Row_1") ? " at the top" : " below"));
+                isButton ? Tap("Header/Back") : Back();
+                ASSERT_LT(ways[isButton].size(), 4u);
+            }
+        }
+        EXPECT_EQ(ways[true], ways[false]);
+    }
+}
+
 TEST_F(Shell, AFadeOutDuringAFadeInLowersTheMusicByTheDifferenceOfTheirSteps) {
     auto& music = *GamePlay::GamePlayAudioController::Instance;
     music.FadeInBackgroundMusic(CountryType::Iran, "");

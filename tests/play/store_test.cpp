@@ -45,7 +45,7 @@ TEST_F(StorePlay, ExchangesGoldForCash) {
     EXPECT_EQ(TextAt("Count/Value"), "1");
     EXPECT_FALSE(CanTap("Exchange/Change"));
 
-    Tap("Store/Close");
+    Tap("Store/Header/Back");
     OpenMenuEntry("Store");
     EXPECT_TRUE(CanTap("FreeGold/Video"));
     Choose(0);

@@ -7,6 +7,7 @@
 
 #include <fmt/ranges.h>
 
+#include "support/look_checks.h"
 #include "support/newcomer.h"
 
 namespace Testing {
@@ -50,6 +51,7 @@ protected:
         const Engine::Rect target = lit->Bounds();
         EXPECT_NEAR(lit->Place().VisibleBounds().h, target.h, 1) << "the target is cut off";
         EXPECT_TRUE(speech.Intersection(target).IsEmpty()) << "the speech hides its target";
+        EXPECT_THAT(TextsUnderTheGuidesFrame(Foreground()), testing::IsEmpty()) << "the frame runs over a text";
         if (Engine::Object& hand = ObjectAt("Tutorial/Hand"); hand.IsShown()) {
             EXPECT_FALSE(hand.Bounds().Intersection(target.Inflated(4)).IsEmpty()) << "the hand is off its target";
             EXPECT_TRUE(hand.Bounds().Intersection(speech).IsEmpty());

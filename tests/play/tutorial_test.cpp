@@ -228,7 +228,7 @@ TEST_F(TutorialAt, TheExchangeIsTaughtOnlyWhenItCanBeMade) {
     Step();
     TouchAnywhere();
     EXPECT_EQ(State().Tutorial, "");
-    EXPECT_TRUE(CanTap("Store/Close"));
+    EXPECT_TRUE(CanTap("Store/Header/Back"));
 }
 
 TEST_F(TutorialAt, NoExchangeIsTaughtToWhoeverHasTheBestJob) {

@@ -47,6 +47,7 @@ void DataListViewItem::Refresh() {
     const bool showsLock = LevelPercentLockObject && model.IsLevelPercentLocked;
     Write(LevelPercentValueTextMesh, showsLock ? "" : std::to_string(model.LevelPercent) + "%");
     Switch(LevelPercentLockObject, showsLock);
+    Switch(ArrowObject, !showsLock);
     Switch(LevelPercentObject, !model.IsSelected && !model.IsInOperation);
     if (BackgroundSpriteRenderer && model.BackgroundColor) BackgroundSpriteRenderer->SetColor(*model.BackgroundColor);
     if (IconSpriteRenderer) IconSpriteRenderer->SetPicture(model.IconSprite);

@@ -45,6 +45,8 @@ public:
     Handle<Engine::TextMesh> LevelPercentValueTextMesh;
     Handle<Engine::Object> LevelPercentLockObject;
     Handle<Engine::Object> LevelPercentObject;
+    // What shows that a row leads on; the lock stands in its place.
+    Handle<Engine::Object> ArrowObject;
     Handle<Engine::Panel> BackgroundSpriteRenderer;
     Handle<Engine::Sprite> IconSpriteRenderer;
 

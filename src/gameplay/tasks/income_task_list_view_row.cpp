@@ -32,7 +32,7 @@ void IncomeTaskListViewRow::Refresh() {
     IncomeValueTextMesh->SetText(Fa::ToFaPriceInOneLine(item->Income));
     ProgressCompleteTitleTextMesh->SetText(item->CompleteTitle);
     ExperienceTextMesh->SetText(std::to_string(item->Experience));
-    ExperienceLevelUpValueTextMesh->SetText(Fa::ToFaPriceInTwoLine(item->ExperienceLevelUp));
+    ExperienceLevelUpValueTextMesh->SetText(Fa::ToFaPriceInOneLine(item->ExperienceLevelUp));
 
     const bool hasAccountant = Counter().IsAutoResetProgress;
     ShowCollectPanel(!hasAccountant && Counter().RemainingProgressValue() <= 0);

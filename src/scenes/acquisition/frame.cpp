@@ -18,14 +18,15 @@ Node Mark(std::string name, Handle<Engine::Object>& field, std::string picture, 
         .Bind(field);
 }
 
+// The lines stand far enough apart for the guide to frame any one of them.
 Node Lines(const Nodes& lines) {
-    return Card(lines).Gap(2).Pad(18, 12);
+    return Card(lines).Gap(10).Pad(18, 12);
 }
 
 Node RequirementsCard(AcquisitionDialog& dialog) {
     const Node list = ListView("Requirements", dialog.PreRequestDataListView, PlainRow());
     dialog.PreRequestDataListView->RowsObject->EditLayout().Gap = 0;
-    return Card({Label("مدارک لازم", Styles::Note), list}).Gap(0).Pad({12, 18, 0, 18});
+    return Card({Label("مدارک لازم", Styles::Note), list}).Gap(10).Pad({12, 18, 0, 18});
 }
 
 Nodes Hints(AcquisitionDialog& dialog, const OfferLook& look) {

@@ -26,7 +26,7 @@ Node KindGrid(Handle<GamePlay::DataListView>& field, int columns) {
 
 Node BrowsePage(GamePlay::BrowseView& view, const Nodes& levels) {
     return Page({
-        PageHeader(view.NavigationReturnKorvelButtonObject, view.ParentPictures.Default,
+        ViewHeader(view.NavigationReturnKorvelButtonObject, view.ParentPictures.Default,
                    Text(view.NavigationTitleTextMesh, Styles::Heading)),
         Stack(levels).Grow(),
     });

@@ -51,7 +51,7 @@ Node Information(MiniGame& dialog) {
                           })
                        .Justify(Align::Centre)
                        .Grow(),
-                   Card({ValueLine("مبلغ بازی", dialog.InfoPriceValueTextMesh, Styles::Money).Named("Price"),
+                   Card({ValueLine("مبلغ بازی", dialog.InfoPriceValueTextMesh).Named("Price"),
                          Label("نصف ظرفیت پول نقدت", Styles::Note)}),
                    Label(Resources::FarsiText::MojoodiKafiNist, Styles::Warning)
                        .Named("Error")
@@ -134,9 +134,11 @@ Node ChanceBoard(const Node& node, MiniGameOfChance& game, const Node& table, co
 void AddMiniGames(Shell& shell) {
     const Node node;
     auto& dialog = node.Add<MiniGame>();
+    const Node information = Information(dialog);
+    MarkShortfall(dialog.InfoPriceValueTextMesh, dialog.InfoErrorObject);
     const Node headers = Row().Gap(10);
     // Every step has the same room, so the dialog keeps its size throughout.
-    const Node steps = Stack({Information(dialog), RandomSelection(dialog)}).Height(660);
+    const Node steps = Stack({information, RandomSelection(dialog)}).Height(660);
     for (const GameLook& game : Games) {
         MiniGame::HostedGame& hosted = dialog.Games[game.Type];
         headers.Holds({Header(game, hosted.HeaderSelected)});

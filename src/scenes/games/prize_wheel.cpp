@@ -81,27 +81,27 @@ Node Wheel(DailyChance& view) {
 }  // namespace
 
 void AddPrizeWheel(Shell& shell) {
-    const Node node = Column().Named("DailyChance");
+    const Node node("DailyChance");
     auto& view = node.Add<DailyChance>();
     const std::string rule = fmt::format("هر {} ساعت یک چرخش رایگان داری", PlayerDefaults().DailyChanceHourLength);
 
-    node.Pad(Metrics::Margin, Metrics::Gap)
-        .Justify(Align::Centre)
-        .Holds({
-            Text(view.ResultTextTextMesh, Styles::Display).Named("Prize").TextCentred().Height(64),
-            Stack({Wheel(view)}).Pad({.Top = 26, .Bottom = 10}),
-            Column({
-                       Stack({
-                           Button("Free", view.FreeChanceButtonObject, Looks::Green, "چرخش رایگان"),
-                           Button("Result", view.ResultButtonObject, Looks::Green,
-                                  {Text(view.ResultButtonTextTextMesh, Looks::Green.Style())}),
-                       }),
-                       GoldButton("PayGold", view.PayGoldChanceButtonObject, "چرخش با طلا", view.PayGoldCountTextMesh),
-                       Label(rule, Styles::Note).TextCentred(),
-                   })
-                .Gap(10)
-                .Width(460),
-        });
+    const Node play =
+        Column({
+                   Stack({
+                       Button("Free", view.FreeChanceButtonObject, Looks::Green, "چرخش رایگان"),
+                       Button("Result", view.ResultButtonObject, Looks::Green,
+                              {Text(view.ResultButtonTextTextMesh, Looks::Green.Style())}),
+                   }),
+                   GoldButton("PayGold", view.PayGoldChanceButtonObject, "چرخش با طلا", view.PayGoldCountTextMesh),
+                   Label(rule, Styles::Note).TextCentred(),
+               })
+            .Gap(10)
+            .Width(460);
+    node.Holds({Page({
+        // The headline names the prize under the pin, and the wheel itself at rest.
+        ViewHeader("emoji/ferris-wheel", Stack({Text(view.ResultTextTextMesh, Styles::Heading).Named("Prize")})),
+        Column({Stack({Wheel(view)}).Pad({.Top = 26, .Bottom = 10}), play}).Justify(Align::Centre).Grow(),
+    })});
     shell.AddView(GamePlayViewType::DailyChance, node);
 }
 

@@ -6,6 +6,7 @@
 #include "core/kit/touch_controller.h"
 #include "core/ui/data_list_view_base.h"
 #include "engine/animator.h"
+#include "gameplay/view_controller.h"
 
 namespace Korvel::Scenes {
 
@@ -19,16 +20,20 @@ Node Page(const Nodes& children) {
     return Column(children).Pad({Metrics::Gap, Metrics::Margin, 0, Metrics::Margin});
 }
 
-Node PageTitle(std::string picture, std::string_view title) {
-    return Row({Stack({Picture(std::move(picture), 56)}).Size(Metrics::ButtonHeight),
-                Label(title, Styles::Heading).Named("Title").Grow()});
+Node ViewHeader(std::string picture, const Node& title) {
+    ButtonHandle back;
+    const Node header = ViewHeader(back, std::move(picture), title);
+    back->OnAction.Subscribe(&*back, [] { GamePlay::Views().GoBack(); });
+    return header;
 }
 
-Node PageHeader(ButtonHandle& back, std::string picture, const Node& title) {
-    const Node button = IconButton("Back", back, Looks::Plain, "art/back");
-    button.Holds(
-        {Stack({Picture(std::move(picture), 56)}).Floating().Fill(Colors::Paper).Inactive().Bind(back->DisableObject)});
-    return Row({button, title.Named("Title").Grow()});
+Node ViewHeader(ButtonHandle& back, std::string picture, const Node& title) {
+    return Row({
+                   Stack({Picture(std::move(picture), 56)}).Size(Metrics::ButtonHeight),
+                   title.Named("Title").Grow(),
+                   IconButton("Back", back, Looks::Plain, "art/back"),
+               })
+        .Named("Header");
 }
 
 Node Modal(const Node& node, const Node& content) {

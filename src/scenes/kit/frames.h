@@ -13,10 +13,11 @@ Node SceneRoot(Engine::Color ground);
 
 // A view's column inside the margins.
 Node Page(const Nodes& children);
-// The top of a view: its picture and its title.
-Node PageTitle(std::string picture, std::string_view title);
-// Likewise with a back button, in whose place the picture stands while there is nowhere to go back to.
-Node PageHeader(ButtonHandle& back, std::string picture, const Node& title);
+// The title bar of every full-screen view, named "Header": its picture and title on the right and, on the left, the
+// button named "Back", which does what the back key does. A view whose script acts on a back button of its own passes
+// that script's field.
+Node ViewHeader(std::string picture, const Node& title);
+Node ViewHeader(ButtonHandle& back, std::string picture, const Node& title);
 
 // Makes `node` a shade over the whole screen with `content` easing in at its middle. It starts inactive.
 Node Modal(const Node& node, const Node& content);

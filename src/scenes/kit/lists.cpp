@@ -42,13 +42,11 @@ Node ListRow(RowEnd end) {
     auto& row = node.Add<GamePlay::DataListViewItem>();
     const Node open = Stack().Bind(row.LevelPercentObject);
     if (end == RowEnd::LevelPercent) {
-        open.Holds({
-            Text(row.LevelPercentValueTextMesh, Styles::Title).Colored(Colors::Blue).TextCentred(),
-            Picture("emoji/locked", 40).Named("Locked").Bind(row.LevelPercentLockObject),
-        });
+        open.Holds({Text(row.LevelPercentValueTextMesh, Styles::Title).Colored(Colors::Blue).TextCentred()});
     } else if (end == RowEnd::Arrow) {
-        open.Holds({Picture("art/left", 28).Colored(Colors::Line)});
+        open.Holds({Picture("art/left", 28).Colored(Colors::Line).Bind(row.ArrowObject)});
     }
+    if (end != RowEnd::None) open.Holds({Picture("emoji/locked", 40).Named("Locked").Bind(row.LevelPercentLockObject)});
     return node.Holds({
         Tile().Bind(row.IconSpriteRenderer),
         Column({

@@ -18,8 +18,8 @@ Node ScrollArea(const Nodes& children);
 // The general list. The row is a ListRow, a PlainRow or any touchable node with a DataListViewItem.
 Node ListView(std::string name, Handle<GamePlay::DataListView>& field, const Node& row, const Nodes& empty = {});
 
-// What a card row shows at its left while its thing is neither held nor on its way.
-// A row that ends in nothing leads nowhere and takes no touches.
+// What a card row shows at its left while its thing is neither held nor on its way; either gives way to a lock while
+// the player's level is too low for it. A row that ends in nothing leads nowhere and takes no touches.
 enum class RowEnd { Arrow, LevelPercent, None };
 // A card with a picture, a title, a description, a green value and the marks for held and on its way.
 Node ListRow(RowEnd end = RowEnd::Arrow);

@@ -9,6 +9,20 @@ namespace Korvel::Scenes {
 
 using Engine::Panel;
 
+namespace {
+
+class Shortfall final : public Engine::Component {
+public:
+    Handle<Engine::TextMesh> Cost;
+    Handle<Engine::Object> Sign;
+
+private:
+    void FirstFrame() override { Frame(); }
+    void Frame() override { Cost->SetColor(Sign->IsShown() ? Colors::Red : Colors::Ink); }
+};
+
+}  // namespace
+
 Node Label(std::string_view text, const TextStyle& style) {
     Node label;
     label.Add<Engine::TextMesh>(style, Fa::ToFaString(text));
@@ -76,6 +90,12 @@ Node Dot() {
 
 Node ValueLine(std::string_view label, Handle<Engine::TextMesh>& value, const TextStyle& style) {
     return Row({Label(label, Styles::Note), Text(value, style).TextAlign(Align::End).Grow()});
+}
+
+void MarkShortfall(const Handle<Engine::TextMesh>& cost, const Handle<Engine::Object>& shortfall) {
+    auto& mark = cost->GetObject().Add<Shortfall>();
+    mark.Cost = cost;
+    mark.Sign = shortfall;
 }
 
 Node EmptyNote(std::string picture, std::string_view text) {

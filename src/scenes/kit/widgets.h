@@ -39,6 +39,9 @@ Node Dot();
 
 // A muted label on the right and its value on the left.
 Node ValueLine(std::string_view label, Handle<Engine::TextMesh>& value, const TextStyle& style = Styles::Title);
+// Writes a cost in ink, or in red while `shortfall`, which tells that the player cannot pay it, is shown.
+void MarkShortfall(const Handle<Engine::TextMesh>& cost, const Handle<Engine::Object>& shortfall);
+
 // A picture and a note in the middle of an empty place.
 Node EmptyNote(std::string picture, std::string_view text);
 

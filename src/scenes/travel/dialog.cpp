@@ -18,33 +18,36 @@ Node Destinations(Adventure& dialog) {
 }
 
 Node VisaPanel(Adventure& dialog) {
-    return Column({
-                      Picture({}, 112).Bind(dialog.VisaFlagSpriteRenderer),
-                      Row({Label("ویزای", Styles::Heading), Text(dialog.CountryNameValueTextMesh, Styles::Heading),
-                           Text(dialog.VisaFlagTitleTextMesh, Styles::Note)})
-                          .Gap(8)
-                          .Justify(Align::Centre),
-                      Card({
-                          ValueLine("هزینه", dialog.VisaPriceValueTextMesh, Styles::Money).Named("Price"),
-                          Label("موجودی‌ات برای این ویزا کافی نیست", Styles::Warning)
-                              .Named("PriceHint")
-                              .Bind(dialog.VisaPriceHintObject),
-                          ValueLine("مدت عملیات", dialog.VisaOperationPeriodValueTextMesh).Named("Period"),
-                      }),
-                      Card({
-                               Label("مدارک لازم", Styles::Note),
-                               ListView("Degrees", dialog.VisaPreRequestEducationList, PlainRow()),
-                               Label("مدرک لازم را هنوز نگرفته‌ای", Styles::Warning)
-                                   .Named("DegreeHint")
-                                   .Bind(dialog.VisaEducationHintObject),
-                           })
-                          .Grow(),
-                      ButtonRow({Button("Send", dialog.VisaSendRequestButtonObject, Looks::Green, "ارسال درخواست"),
-                                 ReturnButton(dialog.VisaReturnButtonObject)}),
-                  })
-        .Named("VisaPanel")
-        .Inactive()
-        .Bind(dialog.VisaObject);
+    const Node panel =
+        Column({
+                   Picture({}, 112).Bind(dialog.VisaFlagSpriteRenderer),
+                   Row({Label("ویزای", Styles::Heading), Text(dialog.CountryNameValueTextMesh, Styles::Heading),
+                        Text(dialog.VisaFlagTitleTextMesh, Styles::Note)})
+                       .Gap(8)
+                       .Justify(Align::Centre),
+                   Card({
+                       ValueLine("هزینه", dialog.VisaPriceValueTextMesh).Named("Price"),
+                       Label("موجودی‌ات برای این ویزا کافی نیست", Styles::Warning)
+                           .Named("PriceHint")
+                           .Bind(dialog.VisaPriceHintObject),
+                       ValueLine("مدت عملیات", dialog.VisaOperationPeriodValueTextMesh).Named("Period"),
+                   }),
+                   Card({
+                            Label("مدارک لازم", Styles::Note),
+                            ListView("Degrees", dialog.VisaPreRequestEducationList, PlainRow()),
+                            Label("مدرک لازم را هنوز نگرفته‌ای", Styles::Warning)
+                                .Named("DegreeHint")
+                                .Bind(dialog.VisaEducationHintObject),
+                        })
+                       .Grow(),
+                   ButtonRow({Button("Send", dialog.VisaSendRequestButtonObject, Looks::Green, "ارسال درخواست"),
+                              ReturnButton(dialog.VisaReturnButtonObject)}),
+               })
+            .Named("VisaPanel")
+            .Inactive()
+            .Bind(dialog.VisaObject);
+    MarkShortfall(dialog.VisaPriceValueTextMesh, dialog.VisaPriceHintObject);
+    return panel;
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "engine/stage.h"
+#include "engine/text_mesh.h"
 #include "scenes/kit/theme.h"
 
 namespace Korvel::Scenes {
@@ -12,8 +15,10 @@ namespace {
 using Engine::Rect;
 using Engine::Vec2;
 
-constexpr float Halo = 9;
-constexpr float RingWidth = 4;
+// The room left around the target where nothing stands close to it.
+constexpr float Halo = 12;
+// How far every text stays from the ring.
+constexpr float Clearance = 6;
 
 void MoveCentre(Engine::Object& object, Vec2 centre) {
     const Vec2 offset = centre - (object.Bounds().Centre() - object.Offset());
@@ -21,12 +26,82 @@ void MoveCentre(Engine::Object& object, Vec2 centre) {
     object.SetOffset({std::round(offset.x), std::round(offset.y)});
 }
 
+struct Texts {
+    std::vector<Rect> Own;
+    std::vector<Rect> Beside;
+};
+
+// Where the texts of the target's layer of the scene are drawn, its own and the others.
+Texts TextsAround(const Engine::Object& lit) {
+    // The layers are the children of the scene's root, which is the stage's only child.
+    Engine::Object& stage = Engine::Stage::Current().Root();
+    const Engine::Object* layer = &lit;
+    while (layer->Parent() && layer->Parent()->Parent() && layer->Parent()->Parent() != &stage) layer = layer->Parent();
+    Texts texts;
+    Engine::Stage::Current().ForEachShown([&](Engine::Object& object, const Engine::Placement& place) {
+        auto* mesh = object.Get<Engine::TextMesh>();
+        if (!mesh || mesh->Text().empty() || place.Opacity <= 0 || !object.IsWithin(*layer)) return;
+        if (const Rect ink = mesh->InkBounds().Intersection(place.Clip); !ink.IsEmpty())
+            (object.IsWithin(lit) ? texts.Own : texts.Beside).push_back(ink);
+    });
+    return texts;
+}
+
+// The target with a halo, drawn in on each side where a text beside it would come too close to the ring.
+Rect HoleAround(const Rect& target, const std::vector<Rect>& beside) {
+    float left = target.x - Halo;
+    float top = target.y - Halo;
+    float right = target.Right() + Halo;
+    float bottom = target.Bottom() + Halo;
+    for (const Rect& text : beside) {
+        const Rect hole{left, top, right - left, bottom - top};
+        if (text.Inflated(Clearance).Intersection(hole).IsEmpty() || !text.Intersection(target).IsEmpty()) continue;
+        // Of the sides that can keep the text out, the one that gives up the least.
+        struct Cut {
+            float* side;
+            float to;
+        };
+        std::vector<Cut> cuts;
+        if (text.Bottom() <= target.y) cuts.push_back({&top, std::min(target.y, text.Bottom() + Clearance)});
+        if (text.y >= target.Bottom()) cuts.push_back({&bottom, std::max(target.Bottom(), text.y - Clearance)});
+        if (text.Right() <= target.x) cuts.push_back({&left, std::min(target.x, text.Right() + Clearance)});
+        if (text.x >= target.Right()) cuts.push_back({&right, std::max(target.Right(), text.x - Clearance)});
+        const Cut& least =
+            *std::ranges::min_element(cuts, {}, [](const Cut& cut) { return std::abs(*cut.side - cut.to); });
+        *least.side = least.to;
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+// The roundest corners that keep the ring clear of the target's own texts.
+float RadiusAround(const Rect& hole, const std::vector<Rect>& own) {
+    const Rect clear = hole.Inflated(-Spotlight::RingWidth);
+    float inner = Metrics::Corner + Halo - Spotlight::RingWidth;
+    for (const Rect& text : own) {
+        const Rect kept = text.Inflated(Clearance);
+        for (const float dx : {kept.x - clear.x, clear.Right() - kept.Right()}) {
+            for (const float dy : {kept.y - clear.y, clear.Bottom() - kept.Bottom()}) {
+                // A corner of the text stays inside a rounded corner of this radius or less.
+                inner = std::min(inner, dx < 0 || dy < 0 ? 0 : dx + dy + std::sqrt(2 * dx * dy));
+            }
+        }
+    }
+    return std::max(0.0f, inner) + Spotlight::RingWidth;
+}
+
 }  // namespace
 
 void Spotlight::Frame() {
     Engine::Object* lit = Tutorial->LitObject();
     const Rect box = lit ? lit->Place().VisibleBounds() : Rect{};
-    Change(hole_, box.IsEmpty() ? std::nullopt : std::optional(box.Inflated(Halo)));
+    if (box.IsEmpty()) {
+        Change(hole_, std::optional<Rect>());
+    } else {
+        const Texts texts = TextsAround(*lit);
+        const Rect hole = HoleAround(box, texts.Beside);
+        Change(hole_, std::optional(hole));
+        Change(radius_, RadiusAround(hole, texts.Own));
+    }
     Hand->SetActive(hole_ && AsksForTap);
     Tail->SetActive(hole_ && !AsksForTap);
     hole_ ? PlaceBeside(*hole_, GetObject().Bounds()) : Speech->SetOffset({});
@@ -65,7 +140,7 @@ void Spotlight::Draw(const Engine::Painter& painter) {
     if (!hole_) return painter.Canvas.FillRect(screen, {}, shade);
 
     const float zoom = painter.Camera.Zoom();
-    const float radius = (Metrics::Corner + Halo) * zoom;
+    const float radius = radius_ * zoom;
     const Rect hole = painter.Camera.DesignToScreen(*hole_);
     painter.Canvas.FillAround(screen, hole, radius, shade);
     painter.Canvas.StrokeRect(hole, radius, RingWidth * zoom, Colors::Gold.Faded(painter.Place.Opacity));

@@ -19,6 +19,12 @@ public:
     Handle<Engine::Object> Tail;
     bool AsksForTap = false;
 
+    // The ring lies inside the edge of the hole, whose corners are rounded by the radius.
+    static constexpr float RingWidth = 4;
+    // The part of the screen left undimmed, in design pixels; none while nothing is lit.
+    const std::optional<Engine::Rect>& Hole() const { return hole_; }
+    float Radius() const { return radius_; }
+
     void Draw(const Engine::Painter& painter) override;
 
 private:
@@ -27,6 +33,7 @@ private:
     void PlaceBeside(const Engine::Rect& hole, const Engine::Rect& screen);
 
     std::optional<Engine::Rect> hole_;
+    float radius_ = 0;
 };
 
 }  // namespace Korvel::Scenes

@@ -38,6 +38,7 @@ void JobListBase::Enabled() {
         row.Title = Fa::ToFaString(job->Name());
         row.Value = Fa::ToFaPriceInOneLine(job->Income());
         row.IconSprite = job->Picture;
+        row.IsLevelPercentLocked = Game().Player.Level < job->Level;
     }
     JobDataListViewObject->Fill(std::move(rows));
     MarkRows();

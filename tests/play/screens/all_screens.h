@@ -19,8 +19,9 @@ struct Screen {
     friend void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.Name; }
 };
 
-// Scrolls through each screen at several sizes, and fails on a text that does not fit or a control that cannot be
-// reached. With VELMORA_SHOTS set to a folder, it also writes their pictures there.
+// Scrolls through each screen at several sizes, and fails on a text that does not fit, a price broken over lines, a
+// cost in green, a text under the guide's frame, a control that cannot be reached or a view without the shared title
+// bar. With VELMORA_SHOTS set to a folder, it also writes their pictures there.
 class AllScreens : public GameTest, public testing::WithParamInterface<Screen> {};
 
 }  // namespace Testing

@@ -8,35 +8,17 @@
 
 #include "core/ui/button.h"
 #include "core/ui/data_list_view_base.h"
-#include "gameplay/dialog/dialog_controller.h"
-#include "gameplay/menu_controller.h"
-#include "gameplay/message/message_controller.h"
-#include "online/startup/launch_country_controller.h"
 #include "platform/utf8.h"
+#include "support/look_checks.h"
 
 namespace Testing {
 namespace {
 
 using namespace Korvel;
 using GamePlay::DataListViewBase;
-using GamePlay::Views;
 
 // The last shows the narrowest column that the camera allows.
 constexpr Platform::PixelSize Sizes[] = {{540, 960}, {1080, 2340}, {1280, 720}, {521, 1000}};
-
-// The part of the scene that the player is meant to touch now.
-Engine::Object& Foreground() {
-    // The journey lifts over a game that it keeps out of reach until it is gone.
-    if (Loading::LaunchCountryController::Instance) return Loading::LaunchCountryController::Instance->GetObject();
-    if (!GamePlay::ViewController::Instance) return Engine::Stage::Current().Root();
-    const auto& messages = *Views().MessageControllerObject;
-    const auto& dialogs = *Views().DialogControllerObject;
-    if (Engine::Object& video = ObjectAt("Video"); video.IsShown()) return video;
-    if (messages.IsInShowMessage()) return messages.GetObject();
-    if (dialogs.IsInShowDialog()) return dialogs.GetObject();
-    if (Views().IsInShowMenu()) return Views().MenuControllerObject->GetObject();
-    return Engine::Stage::Current().Root();
-}
 
 // The buttons, rows, tabs, choices and fields that should answer a tap.
 std::set<Engine::Object*> Controls() {
@@ -112,6 +94,7 @@ TEST_P(AllScreens, Fits) {
         if (std::getenv("VELMORA_SHOTS")) Shot(sizeName + "/" + GetParam().Name);
 
         std::set<std::string> faults;
+        if (const auto fault = HeaderFault()) faults.insert(*fault);
         std::set<Engine::Object*> unreached = Controls();
         for (Engine::Object* control : unreached) {
             constexpr float smallestTouch = 48;
@@ -124,7 +107,12 @@ TEST_P(AllScreens, Fits) {
                 if (HasNumberGluedToWord(object)) faults.insert("a number touches a word: " + object.Path());
                 if (HasArabicLetterOrPersianDigit(object))
                     faults.insert("an Arabic letter or a Persian digit: " + object.Path());
+                auto* mesh = object.Get<Engine::TextMesh>();
+                if (mesh && IsPriceOnSeveralLines(*mesh)) faults.insert("a price over several lines: " + object.Path());
+                if (IsCostInGreen(object)) faults.insert("a cost in green: " + object.Path());
             });
+            for (const std::string& text : TextsUnderTheGuidesFrame(Foreground()))
+                faults.insert("under the guide's frame: " + text);
             for (const auto& area : TouchController::Instance->Targets()) unreached.erase(&area->GetObject());
         });
         for (const Engine::Object* control : unreached) faults.insert("out of reach: " + control->Path());

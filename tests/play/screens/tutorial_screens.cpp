@@ -17,7 +17,7 @@ Screen TutorialStep(TutorialViewType step) {
 }
 
 LIST_SCREENS(Tutorial, {TutorialStep(NewVersion), TutorialStep(WelcomeMessage), TutorialStep(Adventure),
-                        TutorialStep(AfterCashSafeCapacityIsFull)});
+                        TutorialStep(PlayerLevel), TutorialStep(AfterCashSafeCapacityIsFull)});
 
 }  // namespace
 }  // namespace Testing
