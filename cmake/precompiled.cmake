@@ -13,6 +13,8 @@ function(velmora_precompile name)
     target_precompile_headers(${target} PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/precompiled.h ${ARG_HEADERS})
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${target} PRIVATE fmt::fmt ${ARG_LIBRARIES})
+    set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER
+                 ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/fresh_header.sh ${CMAKE_CXX_COMPILER_LAUNCHER})
 endfunction()
 
 # Gives a target the precompiled header that VELMORA_PRECOMPILED names at this point.
