@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "core/kit/version.h"
+#include "kit/version.h"
 #include "platform/files.h"
 #include "platform/links.h"
 #include "runner/desktop.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/button.h"
-#include "core/ui/data_list_view.h"
 #include "model/enums.h"
 #include "model/records/data_object.h"
+#include "ui/button.h"
+#include "ui/data_list_view.h"
 
 namespace Korvel::GamePlay {
 

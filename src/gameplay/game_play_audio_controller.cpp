@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/app/main.h"
+#include "app/main.h"
 #include "online/db/event_files.h"
 #include "platform/environment.h"
 

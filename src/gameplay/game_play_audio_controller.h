@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/kit/behaviour_base.h"
+#include "kit/behaviour_base.h"
 #include "model/enums/places.h"
 #include "platform/audio.h"
 

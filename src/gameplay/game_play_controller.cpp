@@ -1,7 +1,7 @@
 // Opens the game-play scene and notes when it is left.
 #include "gameplay/game_play_controller.h"
 
-#include "core/app/main.h"
+#include "app/main.h"
 #include "gameplay/game_play_audio_controller.h"
 #include "gameplay/home/assets.h"
 #include "gameplay/home/home.h"

@@ -1,7 +1,7 @@
 // The root script of the game-play scene.
 #pragma once
 
-#include "core/kit/behaviour_base.h"
+#include "kit/behaviour_base.h"
 #include "model/enums.h"
 #include "model/records/pointers.h"
 

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "core/ui/button.h"
 #include "engine/animator.h"
 #include "engine/text_mesh.h"
 #include "model/enums/views.h"
+#include "ui/button.h"
 
 namespace Korvel::GamePlay::Menu {
 

@@ -1,8 +1,8 @@
 // The navigation bar's title and back button.
 #include "gameplay/navigation_controller.h"
 
-#include "core/kit/fa.h"
 #include "gameplay/view_controller.h"
+#include "kit/fa.h"
 
 namespace Korvel::GamePlay::Navigation {
 

@@ -1,9 +1,9 @@
 // The navigation bar. It follows every change of view, though each view hides it for a header of its own.
 #pragma once
 
-#include "core/ui/button.h"
 #include "engine/text_mesh.h"
 #include "model/enums/views.h"
+#include "ui/button.h"
 
 namespace Korvel::GamePlay::Navigation {
 

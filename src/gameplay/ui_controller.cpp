@@ -5,10 +5,10 @@
 
 #include <fmt/format.h>
 
-#include "core/app/audio_controller.h"
-#include "core/app/main.h"
-#include "core/kit/farsi_text.h"
+#include "app/audio_controller.h"
+#include "app/main.h"
 #include "gameplay/view_controller.h"
+#include "kit/farsi_text.h"
 #include "model/saturating.h"
 #include "online/db/event_files.h"
 #include "platform/failures.h"

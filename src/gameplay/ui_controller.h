@@ -6,12 +6,12 @@
 #include <string>
 #include <utility>
 
-#include "core/ui/button.h"
-#include "core/ui/progress.h"
 #include "engine/animator.h"
 #include "engine/shapes.h"
 #include "engine/text_mesh.h"
 #include "model/enums.h"
+#include "ui/button.h"
+#include "ui/progress.h"
 
 namespace Korvel::GamePlay::UI {
 

@@ -1,10 +1,10 @@
 // The desktop's rewarded video: a panel that counts a few seconds down.
 #pragma once
 
-#include "core/ui/button.h"
 #include "engine/shapes.h"
 #include "engine/text_mesh.h"
 #include "platform/rewarded_video.h"
+#include "ui/button.h"
 
 namespace Korvel::GamePlay {
 

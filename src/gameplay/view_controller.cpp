@@ -1,7 +1,7 @@
 // Switches views, runs the menu's entries and serves the back key.
 #include "gameplay/view_controller.h"
 
-#include "core/app/main.h"
+#include "app/main.h"
 #include "engine/stage.h"
 #include "gameplay/game_play_controller.h"
 #include "gameplay/menu_controller.h"

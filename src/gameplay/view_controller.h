@@ -6,11 +6,11 @@
 #include <map>
 #include <optional>
 
-#include "core/kit/behaviour_base.h"
-#include "core/ui/data_list_view.h"
-#include "core/ui/tab.h"
+#include "kit/behaviour_base.h"
 #include "model/enums.h"
 #include "model/records/pointers.h"
+#include "ui/data_list_view.h"
+#include "ui/tab.h"
 
 namespace Korvel::GamePlay {
 

@@ -1,7 +1,7 @@
 // The view switcher's openers of dialogs and messages.
 #include <utility>
 
-#include "core/app/main.h"
+#include "app/main.h"
 #include "gameplay/dialog/dialog_controller.h"
 #include "gameplay/message/message_controller.h"
 #include "gameplay/view_controller.h"

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/kit/settings.h"
 #include "engine/stage.h"
+#include "kit/settings.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/environment.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/kit/resources.h"
+#include "kit/resources.h"
 #include "model/records/tuning.h"
 
 namespace Korvel::Data {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/kit/prefs_data_base.h"
+#include "kit/prefs_data_base.h"
 #include "platform/date_time.h"
 #include "savestore/property.h"
 

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "core/kit/prefs_data_base.h"
-#include "core/kit/resources.h"
+#include "kit/prefs_data_base.h"
+#include "kit/resources.h"
 #include "savestore/property.h"
 
 namespace Korvel::Data {

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/kit/prefs_data_base.h"
+#include "kit/prefs_data_base.h"
 #include "model/enums/games.h"
 #include "model/enums/places.h"
 #include "model/records/tuning.h"

@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/kit/prefs_data_base.h"
+#include "kit/prefs_data_base.h"
 #include "savestore/stored_text.h"
 
 namespace Korvel::Data {

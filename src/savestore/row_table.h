@@ -16,7 +16,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/kit/prefs_data_base.h"
+#include "kit/prefs_data_base.h"
 #include "platform/date_time.h"
 #include "savestore/stored_text.h"
 

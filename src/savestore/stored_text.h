@@ -8,7 +8,7 @@
 #include <string>
 #include <type_traits>
 
-#include "core/kit/convertor.h"
+#include "kit/convertor.h"
 #include "platform/date_time.h"
 
 namespace Korvel::Data {

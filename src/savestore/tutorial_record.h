@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "core/kit/prefs_data_base.h"
+#include "kit/prefs_data_base.h"
 #include "model/records/tutorial.h"
 #include "model/updates.h"
 

@@ -1,6 +1,6 @@
 // The look of the main menu.
-#include "core/kit/farsi_text.h"
 #include "gameplay/menu_controller.h"
+#include "kit/farsi_text.h"
 #include "scenes/shell.h"
 
 namespace Korvel::Scenes {

@@ -1,9 +1,9 @@
 // The wording and look of the pop-up messages.
-#include "core/kit/farsi_text.h"
 #include "gameplay/message/notices.h"
 #include "gameplay/message/offers.h"
 #include "gameplay/message/pay_gold.h"
 #include "gameplay/message/questions.h"
+#include "kit/farsi_text.h"
 #include "scenes/shell.h"
 
 namespace Korvel::Scenes {

@@ -1,5 +1,5 @@
 // The look of the cash-full and welcome-back dialogs.
-#include "core/kit/farsi_text.h"
+#include "kit/farsi_text.h"
 #include "scenes/shell.h"
 #include "screens/notices/korvel_safe_capacity_is_full.h"
 #include "screens/notices/return.h"

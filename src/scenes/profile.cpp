@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "core/kit/farsi_text.h"
+#include "kit/farsi_text.h"
 #include "scenes/shell.h"
 
 namespace Korvel::Scenes {

@@ -1,5 +1,5 @@
 // The look of the registration screen.
-#include "core/kit/farsi_text.h"
+#include "kit/farsi_text.h"
 #include "model/records/tuning.h"
 #include "scenes/shell.h"
 #include "screens/registration/player_register.h"

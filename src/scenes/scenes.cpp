@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/app/main.h"
+#include "app/main.h"
 #include "platform/environment.h"
 #include "scenes/shell.h"
 #include "scenes/startup/startup.h"

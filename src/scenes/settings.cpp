@@ -1,6 +1,6 @@
 // The look of the settings dialog, with the credits and the recovery note.
-#include "core/kit/farsi_text.h"
 #include "gameplay/tutorial/tutorial_enable_check_box.h"
+#include "kit/farsi_text.h"
 #include "scenes/shell.h"
 #include "screens/settings/setting.h"
 

@@ -7,7 +7,7 @@
 #include "abuse/shortcuts.h"
 #include "abuse/trials.h"
 #include "abuse/way_home.h"
-#include "core/kit/touch_controller.h"
+#include "kit/touch_controller.h"
 #include "platform/failures.h"
 #include "platform/files.h"
 

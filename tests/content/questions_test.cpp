@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/survives_fa.h"
-#include "core/kit/enum_helper.h"
+#include "kit/enum_helper.h"
 #include "model/enums/education.h"
 #include "platform/files.h"
 #include "platform/utf8.h"

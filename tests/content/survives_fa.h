@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/kit/fa.h"
+#include "kit/fa.h"
 #include "platform/utf8.h"
 
 namespace Korvel {

@@ -7,7 +7,7 @@
 
 #include <gmock/gmock.h>
 
-#include "core/kit/farsi_text.h"
+#include "kit/farsi_text.h"
 #include "support/test_game.h"
 
 namespace Korvel {

@@ -5,7 +5,7 @@
 
 #include <gmock/gmock.h>
 
-#include "core/kit/fa.h"
+#include "kit/fa.h"
 #include "support/test_game.h"
 
 namespace Korvel {

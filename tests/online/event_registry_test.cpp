@@ -5,7 +5,7 @@
 
 #include <gmock/gmock.h>
 
-#include "core/kit/resources.h"
+#include "kit/resources.h"
 #include "online/db/event_files.h"
 #include "online/db/korvel_sqlite_controller.h"
 #include "support/world_file.h"

@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "core/kit/string_cipher.h"
+#include "kit/string_cipher.h"
 #include "model/records/asset.h"
 #include "model/records/bank_account.h"
 #include "model/records/charity.h"

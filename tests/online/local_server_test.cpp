@@ -4,7 +4,7 @@
 #include <csignal>
 #include <cstdio>
 
-#include "core/kit/resources.h"
+#include "kit/resources.h"
 #include "online/client_fixture.h"
 #include "online/web/wire.h"
 

@@ -1,7 +1,7 @@
 // The web client against a server that misbehaves.
 #include <gmock/gmock.h>
 
-#include "core/kit/resources.h"
+#include "kit/resources.h"
 #include "online/client_fixture.h"
 #include "online/db/event_sqlite_controller.h"
 #include "online/web/wire.h"

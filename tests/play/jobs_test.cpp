@@ -1,8 +1,8 @@
 // The job list, and the dialogs of jobs and businesses.
 #include <algorithm>
 
-#include "core/kit/farsi_text.h"
 #include "gameplay/game_play_controller.h"
+#include "kit/farsi_text.h"
 #include "scenes/kit/kit.h"
 #include "screens/jobs/job_lists.h"
 #include "support/offer_steps.h"

@@ -1,5 +1,5 @@
 // Journeys between countries and events, also against a server that misbehaves.
-#include "core/kit/resources.h"
+#include "kit/resources.h"
 #include "online/db/event_files.h"
 #include "online/web/server_controller.h"
 #include "platform/sqlite.h"

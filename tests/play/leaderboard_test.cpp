@@ -2,11 +2,11 @@
 #include <climits>
 #include <deque>
 
-#include "core/kit/farsi_text.h"
-#include "core/ui/data_list_view.h"
+#include "kit/farsi_text.h"
 #include "online/web/json_records.h"
 #include "online/web/wire.h"
 #include "support/online_test.h"
+#include "ui/data_list_view.h"
 
 namespace Testing {
 namespace {

@@ -1,5 +1,5 @@
 // The settings dialog.
-#include "core/kit/settings.h"
+#include "kit/settings.h"
 #include "support/game_test.h"
 
 namespace Testing {

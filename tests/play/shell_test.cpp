@@ -5,7 +5,7 @@
 #include "gameplay/menu_controller.h"
 #include "gameplay/message/message_controller.h"
 #include "gameplay/tutorial/tutorial_controller.h"
-#include "online/startup/launch_country_controller.h"
+#include "startup/launch_country_controller.h"
 #include "support/online_test.h"
 
 namespace Testing {

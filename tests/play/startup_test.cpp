@@ -1,7 +1,7 @@
 // The road from the splash to the game, and the messages that can stop it.
 #include <filesystem>
 
-#include "core/kit/resources.h"
+#include "kit/resources.h"
 #include "online/db/event_files.h"
 #include "platform/sqlite.h"
 #include "savestore/loading.h"

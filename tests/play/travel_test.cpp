@@ -1,9 +1,9 @@
 // Unlocking countries, the passport and visas, and the journey there and back.
 #include <tuple>
 
-#include "online/startup/launch_country_controller.h"
 #include "platform/environment.h"
 #include "screens/browse/banks.h"
+#include "startup/launch_country_controller.h"
 #include "support/offer_steps.h"
 #include "support/online_test.h"
 #include "support/travel_steps.h"

@@ -2,9 +2,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "core/app/main.h"
-#include "core/kit/resources.h"
+#include "app/main.h"
 #include "driver/commands.h"
+#include "kit/resources.h"
 #include "platform/pictures.h"
 #include "sample_scene.h"
 #include "support/play_test.h"

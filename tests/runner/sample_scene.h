@@ -7,11 +7,11 @@
 #include <string>
 #include <utility>
 
-#include "core/kit/fa.h"
-#include "core/kit/touch_controller.h"
 #include "engine/shapes.h"
 #include "engine/stage.h"
 #include "engine/text_entry.h"
+#include "kit/fa.h"
+#include "kit/touch_controller.h"
 #include "platform/environment.h"
 #include "platform/preferences.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/app/main.h"
+#include "app/main.h"
 #include "engine/stage.h"
 #include "engine/text_entry.h"
 #include "gameplay/view_controller.h"

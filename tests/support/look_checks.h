@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "core/kit/fa.h"
-#include "core/kit/farsi_text.h"
 #include "engine/stage.h"
 #include "engine/text_mesh.h"
 #include "gameplay/dialog/dialog_controller.h"
 #include "gameplay/menu_controller.h"
 #include "gameplay/message/message_controller.h"
 #include "gameplay/view_controller.h"
-#include "online/startup/launch_country_controller.h"
+#include "kit/fa.h"
+#include "kit/farsi_text.h"
 #include "scenes/kit/theme.h"
 #include "scenes/tutorial/spotlight.h"
+#include "startup/launch_country_controller.h"
 #include "support/play_test.h"
 
 namespace Testing {

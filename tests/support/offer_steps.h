@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/ui/data_list_view.h"
 #include "engine/stage.h"
 #include "support/game_test.h"
+#include "ui/data_list_view.h"
 
 namespace Testing {
 

@@ -15,11 +15,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/kit/fa.h"
 #include "driver/driver.h"
 #include "driver/game_state.h"
 #include "driver/screen.h"
 #include "engine/stage.h"
+#include "kit/fa.h"
 #include "platform/files.h"
 
 namespace Testing {

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "core/kit/settings.h"
-#include "core/kit/string_cipher.h"
+#include "kit/settings.h"
+#include "kit/string_cipher.h"
 #include "savestore/data_controller.h"
 #include "support/catalogue.h"
 #include "support/test_environment.h"

@@ -1,7 +1,7 @@
 // Puts incomes and operations on the task board without going through their dialogs.
 #pragma once
 
-#include "core/app/main.h"
+#include "app/main.h"
 #include "gameplay/game_play_controller.h"
 #include "gameplay/tasks/tasks.h"
 #include "platform/environment.h"

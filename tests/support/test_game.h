@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/kit/resources.h"
+#include "kit/resources.h"
 #include "model/facade/data_object_controller.h"
 #include "model/korvel_event_controller.h"
 #include "online/db/event_files.h"

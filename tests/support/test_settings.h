@@ -1,7 +1,7 @@
 // The packaged settings, current for as long as the object lives and open to change by the test.
 #pragma once
 
-#include "core/kit/settings.h"
+#include "kit/settings.h"
 #include "platform/environment.h"
 
 namespace Testing {

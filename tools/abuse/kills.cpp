@@ -11,9 +11,9 @@
 #include "abuse/shortcuts.h"
 #include "abuse/trials.h"
 #include "abuse/way_home.h"
-#include "core/app/main.h"
-#include "core/kit/resources.h"
+#include "app/main.h"
 #include "engine/stage.h"
+#include "kit/resources.h"
 #include "platform/environment.h"
 #include "platform/files.h"
 

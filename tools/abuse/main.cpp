@@ -9,7 +9,7 @@
 #include <string>
 
 #include "abuse/trials.h"
-#include "core/kit/enum_helper.h"
+#include "kit/enum_helper.h"
 #include "model/enums.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "abuse/mutations.h"
-#include "core/app/main.h"
+#include "app/main.h"
 
 namespace Abuse {
 namespace {

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "core/kit/touch_controller.h"
 #include "driver/screen.h"
 #include "engine/stage.h"
+#include "kit/touch_controller.h"
 
 namespace Abuse {
 

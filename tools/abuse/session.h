@@ -10,9 +10,9 @@
 
 #include "abuse/child.h"
 #include "abuse/host.h"
-#include "core/kit/settings.h"
 #include "driver/driver.h"
 #include "driver/game_state.h"
+#include "kit/settings.h"
 #include "platform/geometry.h"
 #include "platform/random.h"
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/app/main.h"
+#include "app/main.h"
 #include "gameplay/game_play_controller.h"
 #include "gameplay/tutorial/tutorial_controller.h"
 #include "gameplay/view_controller.h"

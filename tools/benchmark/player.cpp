@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/app/main.h"
+#include "app/main.h"
 #include "driver/game_state.h"
 #include "gameplay/view_controller.h"
 

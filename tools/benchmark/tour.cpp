@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/main.h"
 #include "benchmark/figures.h"
-#include "core/app/main.h"
-#include "core/ui/data_list_view.h"
 #include "driver/game_state.h"
 #include "driver/screen.h"
+#include "ui/data_list_view.h"
 
 namespace Bench {
 namespace {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/kit/resources.h"
+#include "kit/resources.h"
 #include "model/records.h"
 #include "online/db/event_files.h"
 #include "online/db/event_sqlite_controller.h"

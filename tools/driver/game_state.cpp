@@ -4,16 +4,16 @@
 #include <optional>
 #include <stdexcept>
 
-#include "core/app/main.h"
-#include "core/kit/enum_helper.h"
+#include "app/main.h"
 #include "engine/stage.h"
 #include "gameplay/dialog/dialog_controller.h"
 #include "gameplay/game_play_controller.h"
 #include "gameplay/message/message_controller.h"
 #include "gameplay/tutorial/tutorial_controller.h"
 #include "gameplay/view_controller.h"
-#include "online/startup/view_controller.h"
+#include "kit/enum_helper.h"
 #include "platform/environment.h"
+#include "startup/view_controller.h"
 
 namespace Korvel::Drive {
 namespace {

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/kit/touch_controller.h"
 #include "engine/stage.h"
 #include "engine/text_mesh.h"
+#include "kit/touch_controller.h"
 
 namespace Korvel::Drive {
 namespace {

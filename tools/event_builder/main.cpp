@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/kit/settings.h"
+#include "kit/settings.h"
 #include "model/enums/services.h"
 #include "online/db/cipher_column.h"
 #include "online/db/event_files.h"

@@ -4,9 +4,9 @@
 #include <any>
 #include <functional>
 
-#include "core/kit/behaviour_base.h"
-#include "core/ui/button.h"
 #include "engine/text_mesh.h"
+#include "kit/behaviour_base.h"
+#include "ui/button.h"
 
 namespace Korvel::GamePlay::Dialog {
 

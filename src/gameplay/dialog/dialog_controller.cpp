@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "core/app/main.h"
+#include "app/main.h"
 
 namespace Korvel::GamePlay::Dialog {
 

@@ -1,11 +1,11 @@
 // Fills the next-job panel and shows the banner.
 #include "gameplay/home/home.h"
 
-#include "core/app/audio_controller.h"
-#include "core/app/main.h"
-#include "core/kit/farsi_text.h"
+#include "app/audio_controller.h"
+#include "app/main.h"
 #include "gameplay/game_play_controller.h"
 #include "gameplay/view_controller.h"
+#include "kit/farsi_text.h"
 
 namespace Korvel::GamePlay::Home {
 

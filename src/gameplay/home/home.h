@@ -1,10 +1,10 @@
 // The panel above the task board, which offers the next job.
 #pragma once
 
-#include "core/ui/button.h"
 #include "engine/animator.h"
 #include "engine/shapes.h"
 #include "engine/text_mesh.h"
+#include "ui/button.h"
 
 namespace Korvel::DataObject {
 struct JobIncomePeriodReduce;

@@ -4,8 +4,8 @@
 #include <any>
 #include <functional>
 
-#include "core/kit/behaviour_base.h"
-#include "core/ui/button.h"
+#include "kit/behaviour_base.h"
+#include "ui/button.h"
 
 namespace Korvel::GamePlay::Message {
 

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "core/app/audio_controller.h"
+#include "app/audio_controller.h"
 #include "gameplay/game_play_audio_controller.h"
 
 namespace Korvel::GamePlay::Message {

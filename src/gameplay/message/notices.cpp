@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/app/main.h"
+#include "app/main.h"
 #include "gameplay/view_controller.h"
 
 namespace Korvel::GamePlay::Message {

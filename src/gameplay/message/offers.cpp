@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "core/app/main.h"
-#include "core/app/plugin_controller.h"
+#include "app/main.h"
+#include "app/plugin_controller.h"
 
 namespace Korvel::GamePlay::Message {
 

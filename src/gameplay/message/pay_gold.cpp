@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/app/main.h"
+#include "app/main.h"
 #include "gameplay/game_play_controller.h"
 #include "gameplay/message/quiz_pass_buyer.h"
 #include "gameplay/tasks/tasks.h"

@@ -3,8 +3,8 @@
 
 #include <fmt/format.h>
 
-#include "core/app/main.h"
-#include "core/kit/farsi_text.h"
+#include "app/main.h"
+#include "kit/farsi_text.h"
 
 namespace Korvel::GamePlay::Message {
 

@@ -3,11 +3,11 @@
 
 #include <fmt/format.h>
 
-#include "core/app/main.h"
-#include "core/kit/fa.h"
-#include "core/kit/farsi_text.h"
+#include "app/main.h"
 #include "gameplay/game_play_controller.h"
 #include "gameplay/view_controller.h"
+#include "kit/fa.h"
+#include "kit/farsi_text.h"
 
 namespace Korvel::GamePlay::InternalNotification {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "core/kit/behaviour_base.h"
+#include "kit/behaviour_base.h"
 #include "model/facade/achievement_watcher.h"
 
 namespace Korvel::GamePlay::InternalNotification {

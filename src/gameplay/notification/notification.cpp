@@ -9,11 +9,11 @@
 
 #include <fmt/format.h>
 
-#include "core/app/main.h"
-#include "core/kit/fa.h"
-#include "core/kit/farsi_text.h"
-#include "core/kit/touch_controller.h"
+#include "app/main.h"
 #include "engine/stage.h"
+#include "kit/fa.h"
+#include "kit/farsi_text.h"
+#include "kit/touch_controller.h"
 
 namespace Korvel::GamePlay::InternalNotification {
 namespace {

@@ -3,11 +3,11 @@
 
 #include <optional>
 
-#include "core/kit/behaviour_base.h"
-#include "core/ui/button.h"
 #include "engine/text_mesh.h"
 #include "gameplay/notification/row.h"
+#include "kit/behaviour_base.h"
 #include "model/records/pointers.h"
+#include "ui/button.h"
 
 namespace Korvel::GamePlay::InternalNotification {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "core/kit/behaviour_base.h"
 #include "engine/animator.h"
 #include "engine/text_mesh.h"
+#include "kit/behaviour_base.h"
 
 namespace Korvel::GamePlay::InternalNotification {
 

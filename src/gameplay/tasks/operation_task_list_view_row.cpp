@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "core/app/main.h"
-#include "core/kit/fa.h"
+#include "app/main.h"
+#include "kit/fa.h"
 #include "platform/environment.h"
 
 namespace Korvel::GamePlay {

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "core/ui/data_list_view_base.h"
 #include "gameplay/tasks/income_task_list_view_row.h"
 #include "gameplay/tasks/operation_task_list_view_row.h"
+#include "ui/data_list_view_base.h"
 
 namespace Korvel::GamePlay {
 

@@ -1,13 +1,13 @@
 // What the rows of both task lists share: a title, and a timer that gives way to a collect button.
 #pragma once
 
-#include "core/kit/behaviour_base.h"
-#include "core/ui/button.h"
-#include "core/ui/progress.h"
 #include "engine/particle_system.h"
 #include "engine/shapes.h"
 #include "engine/text_mesh.h"
+#include "kit/behaviour_base.h"
 #include "model/tasks/task_list_view_item.h"
+#include "ui/button.h"
+#include "ui/progress.h"
 
 namespace Korvel::GamePlay {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/kit/behaviour_base.h"
-#include "core/ui/tab.h"
 #include "engine/text_mesh.h"
 #include "gameplay/tasks/task_list_view.h"
+#include "kit/behaviour_base.h"
 #include "model/enums/tasks.h"
+#include "ui/tab.h"
 
 namespace Korvel::GamePlay {
 

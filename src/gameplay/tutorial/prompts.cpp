@@ -4,9 +4,9 @@
 #include <any>
 #include <optional>
 
-#include "core/app/main.h"
-#include "core/kit/settings.h"
+#include "app/main.h"
 #include "gameplay/view_controller.h"
+#include "kit/settings.h"
 #include "model/saturating.h"
 
 namespace Korvel::GamePlay::Tutorial {

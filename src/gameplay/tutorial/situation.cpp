@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/app/main.h"
+#include "app/main.h"
 #include "gameplay/dialog/dialog_controller.h"
 #include "gameplay/tasks/tasks.h"
 #include "gameplay/view_controller.h"

@@ -1,5 +1,5 @@
 // The steps: their order, when each can open, and where it leads. What they say is in scenes/tutorial/pages.cpp.
-#include "core/app/main.h"
+#include "app/main.h"
 #include "gameplay/game_play_controller.h"
 #include "gameplay/tutorial/situation.h"
 #include "gameplay/tutorial/tutorial_controller.h"

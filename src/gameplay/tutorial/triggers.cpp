@@ -1,7 +1,7 @@
 // Which event of the game brings on which step, and which ends it.
 #include <algorithm>
 
-#include "core/app/main.h"
+#include "app/main.h"
 #include "gameplay/tutorial/prompts.h"
 #include "gameplay/tutorial/situation.h"
 #include "gameplay/tutorial/tutorial_controller.h"

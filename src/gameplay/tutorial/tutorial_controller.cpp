@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/app/audio_controller.h"
-#include "core/app/main.h"
+#include "app/audio_controller.h"
+#include "app/main.h"
 #include "engine/stage.h"
 #include "gameplay/dialog/dialog_controller.h"
 #include "gameplay/game_play_audio_controller.h"

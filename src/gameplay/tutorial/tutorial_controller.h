@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "core/kit/behaviour_base.h"
-#include "core/ui/button.h"
-#include "core/ui/data_list_view.h"
 #include "gameplay/tutorial/tutorial_view.h"
+#include "kit/behaviour_base.h"
+#include "ui/button.h"
+#include "ui/data_list_view.h"
 
 namespace Korvel::GamePlay::Tutorial {
 

@@ -1,7 +1,7 @@
 // Stores the tutorial's switch and shows it.
 #include "gameplay/tutorial/tutorial_enable_check_box.h"
 
-#include "core/app/main.h"
+#include "app/main.h"
 
 namespace Korvel::GamePlay::Tutorial {
 

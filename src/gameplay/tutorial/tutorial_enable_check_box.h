@@ -1,7 +1,7 @@
 // The switch that turns the tutorial off and on.
 #pragma once
 
-#include "core/ui/button.h"
+#include "ui/button.h"
 
 namespace Korvel::GamePlay::Tutorial {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/kit/touch_controller.h"
 #include "gameplay/tutorial/targets.h"
+#include "kit/touch_controller.h"
 #include "model/enums/tutorial.h"
 
 namespace Korvel::GamePlay::Tutorial {

@@ -11,7 +11,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json_fwd.hpp>
 
-#include "core/kit/enum_helper.h"
+#include "kit/enum_helper.h"
 
 namespace Korvel::EditorDataObject {
 

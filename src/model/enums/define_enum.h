@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/kit/enum_helper.h"
+#include "kit/enum_helper.h"
 
 namespace Korvel {
 namespace EnumHelper = Tavrin::Core::EnumHelper;

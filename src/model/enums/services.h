@@ -1,7 +1,7 @@
 // Values shared with the server, event databases and the ad service.
 #pragma once
 
-#include "core/kit/build_enums.h"
+#include "kit/build_enums.h"
 #include "model/enums/define_enum.h"
 
 namespace Korvel {

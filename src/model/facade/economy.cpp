@@ -1,8 +1,8 @@
 // The rules of cash, gold, levels, incomes, accountants and charity.
 #include <algorithm>
 
-#include "core/kit/fa.h"
-#include "core/kit/farsi_text.h"
+#include "kit/fa.h"
+#include "kit/farsi_text.h"
 #include "model/facade/data_object_controller.h"
 #include "model/facade/helpers.h"
 #include "model/korvel_event_controller.h"

@@ -1,7 +1,7 @@
 // The income tasks of the player's jobs, and the passing of time for all tasks.
 #include <algorithm>
 
-#include "core/kit/fa.h"
+#include "kit/fa.h"
 #include "model/facade/data_object_controller.h"
 #include "model/facade/helpers.h"
 #include "model/saturating.h"

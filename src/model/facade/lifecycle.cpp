@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "core/kit/farsi_text.h"
+#include "kit/farsi_text.h"
 #include "model/facade/data_object_controller.h"
 #include "model/saturating.h"
 #include "model/stores/event_registry.h"

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "core/kit/farsi_text.h"
+#include "kit/farsi_text.h"
 #include "model/facade/data_object_controller.h"
 
 namespace Korvel::DataObject {

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "core/kit/fa.h"
+#include "kit/fa.h"
 #include "model/facade/data_object_controller.h"
 #include "model/facade/helpers.h"
 #include "model/facade/operation_kinds.h"

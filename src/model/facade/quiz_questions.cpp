@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/kit/resources.h"
+#include "kit/resources.h"
 #include "model/facade/data_object_controller.h"
 #include "model/facade/helpers.h"
 #include "model/stores/event_world.h"

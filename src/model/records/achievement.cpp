@@ -1,7 +1,7 @@
 // Achievements and their levels.
 #include "model/records/achievement.h"
 
-#include "core/kit/farsi_text.h"
+#include "kit/farsi_text.h"
 
 namespace Korvel::DataObject {
 

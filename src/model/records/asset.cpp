@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-#include "core/kit/farsi_text.h"
+#include "kit/farsi_text.h"
 #include "model/records/country.h"
 #include "model/records/periods.h"
 #include "model/saturating.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "core/kit/farsi_text.h"
+#include "kit/farsi_text.h"
 #include "model/enums/assets.h"
 #include "model/enums/places.h"
 #include "model/records/data_object.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/kit/farsi_text.h"
+#include "kit/farsi_text.h"
 #include "model/enums/assets.h"
 #include "model/enums/places.h"
 #include "model/records/data_object.h"

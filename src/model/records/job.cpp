@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "core/kit/farsi_text.h"
+#include "kit/farsi_text.h"
 #include "model/records/country.h"
 #include "model/records/game_state.h"
 #include "model/records/periods.h"

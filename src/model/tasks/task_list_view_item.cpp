@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "core/kit/fa.h"
-#include "core/kit/farsi_text.h"
+#include "kit/fa.h"
+#include "kit/farsi_text.h"
 #include "model/records/tuning.h"
 
 namespace Korvel::DataObject {

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "core/kit/convertor.h"
-#include "core/kit/string_cipher.h"
+#include "kit/convertor.h"
+#include "kit/string_cipher.h"
 
 namespace Korvel::SQLite {
 

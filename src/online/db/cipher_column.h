@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/kit/settings.h"
+#include "kit/settings.h"
 
 namespace Korvel::SQLite {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "core/kit/resources.h"
+#include "kit/resources.h"
 #include "online/db/event_sqlite_controller.h"
 #include "platform/files.h"
 #include "platform/pictures.h"

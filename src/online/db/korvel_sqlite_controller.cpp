@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "core/kit/resources.h"
+#include "kit/resources.h"
 
 namespace Korvel::SQLite {
 namespace {

@@ -4,9 +4,9 @@
 #include <optional>
 #include <utility>
 
-#include "core/kit/resources.h"
-#include "core/kit/settings.h"
 #include "engine/stage.h"
+#include "kit/resources.h"
+#include "kit/settings.h"
 #include "online/web/server_controller.h"
 
 namespace Korvel::Server {

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/kit/resources.h"
-#include "core/kit/settings.h"
+#include "kit/resources.h"
+#include "kit/settings.h"
 #include "online/web/wire.h"
 #include "platform/environment.h"
 

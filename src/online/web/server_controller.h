@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/kit/behaviour_base.h"
+#include "kit/behaviour_base.h"
 #include "model/records/server.h"
 #include "online/db/event_files.h"
 #include "online/web/json_records.h"

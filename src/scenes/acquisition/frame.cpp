@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "core/kit/farsi_text.h"
+#include "kit/farsi_text.h"
 
 namespace Korvel::Scenes {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "core/app/main.h"
-#include "core/kit/farsi_text.h"
+#include "app/main.h"
+#include "kit/farsi_text.h"
 #include "scenes/games/boards.h"
 #include "scenes/games/props.h"
 #include "scenes/kit/count_down.h"

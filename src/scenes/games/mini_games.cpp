@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "core/kit/farsi_text.h"
+#include "kit/farsi_text.h"
 #include "scenes/games/boards.h"
 #include "scenes/games/props.h"
 #include "scenes/kit/count_down.h"

@@ -1,7 +1,7 @@
 // The look of the daily prize wheel, and what is on its slices.
 #include <fmt/format.h>
 
-#include "core/kit/farsi_text.h"
+#include "kit/farsi_text.h"
 #include "model/records/tuning.h"
 #include "scenes/games/props.h"
 #include "scenes/shell.h"

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ui/button.h"
-#include "core/ui/radio_button.h"
-#include "core/ui/tab.h"
-#include "core/ui/text_field.h"
 #include "scenes/kit/widgets.h"
+#include "ui/button.h"
+#include "ui/radio_button.h"
+#include "ui/tab.h"
+#include "ui/text_field.h"
 
 namespace Korvel::Scenes {
 

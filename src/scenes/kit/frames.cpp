@@ -3,10 +3,10 @@
 
 #include <utility>
 
-#include "core/kit/touch_controller.h"
-#include "core/ui/data_list_view_base.h"
 #include "engine/animator.h"
 #include "gameplay/view_controller.h"
+#include "kit/touch_controller.h"
+#include "ui/data_list_view_base.h"
 
 namespace Korvel::Scenes {
 

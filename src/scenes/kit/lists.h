@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "core/ui/data_list_view.h"
 #include "scenes/kit/widgets.h"
+#include "ui/data_list_view.h"
 
 namespace Korvel::Scenes {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/kit/behaviour_base.h"
 #include "engine/object.h"
+#include "kit/behaviour_base.h"
 
 namespace Korvel::Scenes {
 

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "core/kit/fa.h"
+#include "kit/fa.h"
 
 namespace Korvel::Scenes {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "core/ui/progress.h"
 #include "engine/particle_system.h"
 #include "engine/shapes.h"
 #include "engine/text_mesh.h"
 #include "scenes/kit/node.h"
 #include "scenes/kit/theme.h"
+#include "ui/progress.h"
 
 namespace Korvel::Scenes {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "online/startup/launch_country_controller.h"
 #include "online/web/server_controller.h"
 #include "scenes/startup/startup.h"
+#include "startup/launch_country_controller.h"
 
 namespace Korvel::Scenes {
 namespace {

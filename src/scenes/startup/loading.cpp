@@ -1,10 +1,10 @@
 // The splash and loading scenes, and the wording of the start-up messages.
-#include "core/app/splash_controller.h"
-#include "core/kit/farsi_text.h"
-#include "online/startup/loading_controller.h"
-#include "online/startup/view_controller.h"
+#include "app/splash_controller.h"
+#include "kit/farsi_text.h"
 #include "online/web/server_controller.h"
 #include "scenes/startup/startup.h"
+#include "startup/loading_controller.h"
+#include "startup/view_controller.h"
 
 namespace Korvel::Scenes {
 namespace {

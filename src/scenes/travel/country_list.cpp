@@ -1,5 +1,5 @@
 // The look of the country list.
-#include "core/kit/farsi_text.h"
+#include "kit/farsi_text.h"
 #include "scenes/kit/kit.h"
 #include "scenes/travel/lists.h"
 

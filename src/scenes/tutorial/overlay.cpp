@@ -2,9 +2,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/kit/fa.h"
-#include "core/kit/farsi_text.h"
 #include "gameplay/tutorial/tutorial_controller.h"
+#include "kit/fa.h"
+#include "kit/farsi_text.h"
 #include "scenes/shell.h"
 #include "scenes/tutorial/pages.h"
 #include "scenes/tutorial/spotlight.h"

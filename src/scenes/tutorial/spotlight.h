@@ -3,9 +3,9 @@
 
 #include <optional>
 
-#include "core/kit/behaviour_base.h"
 #include "engine/visual.h"
 #include "gameplay/tutorial/tutorial_controller.h"
+#include "kit/behaviour_base.h"
 
 namespace Korvel::Scenes {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/app/main.h"
+#include "app/main.h"
 #include "gameplay/game_play_controller.h"
 
 namespace Korvel::GamePlay {

@@ -1,10 +1,10 @@
 // The lines, checks and hints that all acquisition dialogs share.
 #include "screens/acquisition/acquisition_dialog.h"
 
-#include "core/app/main.h"
-#include "core/kit/fa.h"
-#include "core/kit/farsi_text.h"
+#include "app/main.h"
 #include "gameplay/view_controller.h"
+#include "kit/fa.h"
+#include "kit/farsi_text.h"
 
 namespace Korvel::GamePlay::Dialog {
 

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ui/data_list_view.h"
 #include "engine/shapes.h"
 #include "gameplay/dialog/dialog_base.h"
 #include "model/enums.h"
 #include "model/records/data_object.h"
 #include "screens/acquisition/requirements.h"
+#include "ui/data_list_view.h"
 
 namespace Korvel::GamePlay::Dialog {
 

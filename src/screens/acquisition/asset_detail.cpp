@@ -1,10 +1,10 @@
 // Shows an asset or a residence, and requests it.
 #include "screens/acquisition/asset_detail.h"
 
-#include "core/app/main.h"
-#include "core/kit/fa.h"
-#include "core/kit/farsi_text.h"
+#include "app/main.h"
 #include "gameplay/view_controller.h"
+#include "kit/fa.h"
+#include "kit/farsi_text.h"
 #include "platform/environment.h"
 
 namespace Korvel::GamePlay::Dialog {

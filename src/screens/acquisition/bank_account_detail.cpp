@@ -5,10 +5,10 @@
 #include <iterator>
 #include <vector>
 
-#include "core/app/main.h"
-#include "core/kit/fa.h"
-#include "core/kit/farsi_text.h"
+#include "app/main.h"
 #include "gameplay/tasks/tasks.h"
+#include "kit/fa.h"
+#include "kit/farsi_text.h"
 #include "platform/environment.h"
 
 namespace Korvel::GamePlay::Dialog {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/app/main.h"
-#include "core/kit/farsi_text.h"
+#include "app/main.h"
+#include "kit/farsi_text.h"
 
 namespace Korvel::GamePlay::Dialog {
 

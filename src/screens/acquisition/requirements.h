@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/data_list_view.h"
 #include "model/enums/education.h"
 #include "model/records/data_object.h"
+#include "ui/data_list_view.h"
 
 namespace Korvel::GamePlay::Dialog {
 

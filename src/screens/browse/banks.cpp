@@ -4,9 +4,9 @@
 #include <memory>
 #include <utility>
 
-#include "core/app/main.h"
-#include "core/kit/farsi_text.h"
+#include "app/main.h"
 #include "gameplay/view_controller.h"
+#include "kit/farsi_text.h"
 
 namespace Korvel::GamePlay {
 

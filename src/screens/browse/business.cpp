@@ -3,9 +3,9 @@
 
 #include <utility>
 
-#include "core/app/main.h"
-#include "core/kit/farsi_text.h"
+#include "app/main.h"
 #include "gameplay/view_controller.h"
+#include "kit/farsi_text.h"
 
 namespace Korvel::GamePlay {
 

@@ -1,7 +1,7 @@
 // Moves from the kinds to the entries of one kind.
 #include "screens/browse/catalogue_view.h"
 
-#include "core/kit/fa.h"
+#include "kit/fa.h"
 
 namespace Korvel::GamePlay {
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/app/main.h"
-#include "core/kit/fa.h"
-#include "core/kit/farsi_text.h"
+#include "app/main.h"
 #include "gameplay/view_controller.h"
+#include "kit/fa.h"
+#include "kit/farsi_text.h"
 
 namespace Korvel::GamePlay {
 

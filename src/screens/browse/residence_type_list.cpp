@@ -1,9 +1,9 @@
 // Lists the residences.
 #include "screens/browse/residence_type_list.h"
 
-#include "core/app/main.h"
-#include "core/kit/farsi_text.h"
+#include "app/main.h"
 #include "gameplay/view_controller.h"
+#include "kit/farsi_text.h"
 
 namespace Korvel::GamePlay {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "core/app/audio_controller.h"
-#include "core/kit/fa.h"
+#include "app/audio_controller.h"
+#include "kit/fa.h"
 #include "model/records/charity.h"
 
 namespace Korvel::GamePlay {

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "core/ui/data_list_view_base.h"
 #include "engine/shapes.h"
 #include "engine/text_mesh.h"
 #include "model/records/list_rows.h"
+#include "ui/data_list_view_base.h"
 
 namespace Korvel::GamePlay {
 

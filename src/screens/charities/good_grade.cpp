@@ -6,10 +6,10 @@
 
 #include <fmt/format.h>
 
-#include "core/app/main.h"
-#include "core/kit/farsi_text.h"
+#include "app/main.h"
 #include "gameplay/game_play_controller.h"
 #include "gameplay/view_controller.h"
+#include "kit/farsi_text.h"
 #include "platform/environment.h"
 #include "platform/links.h"
 #include "screens/acquisition/requirements.h"

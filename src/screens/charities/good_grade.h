@@ -1,10 +1,10 @@
 // The dialog in which the player supports charities to earn good grades.
 #pragma once
 
-#include "core/ui/data_list_view.h"
-#include "core/ui/tab.h"
 #include "gameplay/dialog/dialog_base.h"
 #include "screens/charities/charity_list_view.h"
+#include "ui/data_list_view.h"
+#include "ui/tab.h"
 
 namespace Korvel::GamePlay::Dialog {
 

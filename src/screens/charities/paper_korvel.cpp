@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/app/main.h"
-#include "core/kit/farsi_text.h"
+#include "app/main.h"
 #include "gameplay/view_controller.h"
+#include "kit/farsi_text.h"
 #include "model/saturating.h"
 
 namespace Korvel::GamePlay::Dialog {

@@ -1,13 +1,13 @@
 // Moves between a degree's information and its quiz, charges the fee and enrols.
 #include "screens/education/education_detail.h"
 
-#include "core/app/main.h"
-#include "core/kit/fa.h"
-#include "core/kit/farsi_text.h"
+#include "app/main.h"
 #include "gameplay/game_play_audio_controller.h"
 #include "gameplay/game_play_controller.h"
 #include "gameplay/tasks/tasks.h"
 #include "gameplay/view_controller.h"
+#include "kit/fa.h"
+#include "kit/farsi_text.h"
 #include "model/records/messages.h"
 #include "platform/environment.h"
 

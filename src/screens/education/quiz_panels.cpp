@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "core/kit/fa.h"
-#include "core/kit/farsi_text.h"
+#include "kit/fa.h"
+#include "kit/farsi_text.h"
 #include "model/records/tuning.h"
 
 namespace Korvel::GamePlay::Dialog::Education {

@@ -1,10 +1,10 @@
 // The panels before and after a quiz's questions: its rules and its result.
 #pragma once
 
-#include "core/ui/button.h"
 #include "engine/text_mesh.h"
 #include "model/records/education.h"
 #include "model/records/quiz.h"
+#include "ui/button.h"
 
 namespace Korvel::GamePlay::Dialog::Education {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <utility>
 
-#include "core/app/audio_controller.h"
-#include "core/app/main.h"
-#include "core/kit/fa.h"
+#include "app/audio_controller.h"
+#include "app/main.h"
 #include "gameplay/dialog/dialog_base.h"
 #include "gameplay/game_play_audio_controller.h"
+#include "kit/fa.h"
 
 namespace Korvel::GamePlay::Dialog::Education {
 namespace {

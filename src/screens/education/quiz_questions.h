@@ -4,12 +4,12 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/ui/button.h"
-#include "core/ui/progress.h"
-#include "core/ui/radio_button.h"
 #include "model/records/education.h"
 #include "model/records/quiz.h"
 #include "screens/education/timer.h"
+#include "ui/button.h"
+#include "ui/progress.h"
+#include "ui/radio_button.h"
 
 namespace Korvel::GamePlay::Dialog::Education {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/app/audio_controller.h"
+#include "app/audio_controller.h"
 #include "engine/stage.h"
 
 namespace Korvel::GamePlay::Dialog::Education {

@@ -1,8 +1,8 @@
 // Counters of whole seconds, for the quiz and the mini-games.
 #pragma once
 
-#include "core/kit/behaviour_base.h"
 #include "engine/text_mesh.h"
+#include "kit/behaviour_base.h"
 
 namespace Korvel::GamePlay::Dialog::Education {
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <utility>
 
-#include "core/app/main.h"
-#include "core/kit/fa.h"
+#include "app/main.h"
 #include "gameplay/view_controller.h"
+#include "kit/fa.h"
 
 namespace Korvel::GamePlay {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "core/kit/behaviour_base.h"
-#include "core/ui/button.h"
-#include "core/ui/data_list_view.h"
+#include "kit/behaviour_base.h"
 #include "model/records/pointers.h"
+#include "ui/button.h"
+#include "ui/data_list_view.h"
 
 namespace Korvel::GamePlay {
 

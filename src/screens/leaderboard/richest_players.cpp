@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "core/app/main.h"
-#include "core/kit/farsi_text.h"
-#include "core/kit/version.h"
-#include "core/ui/foreign_name.h"
+#include "app/main.h"
 #include "gameplay/view_controller.h"
+#include "kit/farsi_text.h"
+#include "kit/version.h"
 #include "online/web/server_controller.h"
 #include "screens/leaderboard/ranking.h"
+#include "ui/foreign_name.h"
 
 namespace Korvel::GamePlay {
 namespace {

@@ -4,12 +4,12 @@
 #include <map>
 #include <string>
 
-#include "core/ui/button.h"
-#include "core/ui/data_list_view.h"
-#include "core/ui/tab.h"
 #include "model/enums/services.h"
 #include "model/records/server.h"
 #include "online/web/json_records.h"
+#include "ui/button.h"
+#include "ui/data_list_view.h"
+#include "ui/tab.h"
 
 namespace Korvel::GamePlay {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "core/app/audio_controller.h"
-#include "core/kit/behaviour_base.h"
+#include "app/audio_controller.h"
 #include "engine/animator.h"
+#include "kit/behaviour_base.h"
 
 namespace Korvel::GamePlay::Dialog {
 

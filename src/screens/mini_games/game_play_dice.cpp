@@ -1,8 +1,8 @@
 // The bet and whether a roll wins it.
 #include "screens/mini_games/game_play_dice.h"
 
-#include "core/app/audio_controller.h"
-#include "core/kit/fa.h"
+#include "app/audio_controller.h"
+#include "kit/fa.h"
 
 namespace Korvel::GamePlay::Dialog {
 

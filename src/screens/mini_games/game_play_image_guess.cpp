@@ -6,9 +6,9 @@
 #include <iterator>
 #include <string>
 
-#include "core/app/audio_controller.h"
-#include "core/app/main.h"
-#include "core/kit/farsi_text.h"
+#include "app/audio_controller.h"
+#include "app/main.h"
+#include "kit/farsi_text.h"
 #include "platform/environment.h"
 #include "platform/random.h"
 

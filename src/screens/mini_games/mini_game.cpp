@@ -3,13 +3,13 @@
 
 #include <iterator>
 
-#include "core/app/audio_controller.h"
-#include "core/app/main.h"
-#include "core/kit/farsi_text.h"
+#include "app/audio_controller.h"
+#include "app/main.h"
 #include "gameplay/game_play_audio_controller.h"
 #include "gameplay/game_play_controller.h"
 #include "gameplay/tasks/tasks.h"
 #include "gameplay/view_controller.h"
+#include "kit/farsi_text.h"
 #include "platform/environment.h"
 #include "platform/random.h"
 

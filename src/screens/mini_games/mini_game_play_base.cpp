@@ -1,9 +1,9 @@
 // Results, and the course of a game of chance.
 #include "screens/mini_games/mini_game_play_base.h"
 
-#include "core/app/audio_controller.h"
-#include "core/kit/fa.h"
-#include "core/kit/farsi_text.h"
+#include "app/audio_controller.h"
+#include "kit/fa.h"
+#include "kit/farsi_text.h"
 #include "platform/environment.h"
 #include "platform/random.h"
 

@@ -1,11 +1,11 @@
 // What the dialog knows of a mini-game, and what the two games of pure chance share.
 #pragma once
 
-#include "core/kit/behaviour_base.h"
-#include "core/ui/button.h"
 #include "engine/particle_system.h"
 #include "engine/text_mesh.h"
+#include "kit/behaviour_base.h"
 #include "screens/mini_games/animated_parts.h"
+#include "ui/button.h"
 
 namespace Korvel::GamePlay::Dialog {
 

@@ -1,7 +1,7 @@
 // Shows the safe's capacity beside the cash.
 #include "screens/notices/korvel_safe_capacity_is_full.h"
 
-#include "core/app/main.h"
+#include "app/main.h"
 
 namespace Korvel::GamePlay::Dialog {
 

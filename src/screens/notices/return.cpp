@@ -1,7 +1,7 @@
 // Shows how long the player was away and how much the cash grew.
 #include "screens/notices/return.h"
 
-#include "core/app/main.h"
+#include "app/main.h"
 #include "gameplay/view_controller.h"
 #include "platform/environment.h"
 

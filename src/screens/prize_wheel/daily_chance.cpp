@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "core/app/audio_controller.h"
-#include "core/app/main.h"
-#include "core/kit/farsi_text.h"
+#include "app/audio_controller.h"
+#include "app/main.h"
 #include "gameplay/view_controller.h"
+#include "kit/farsi_text.h"
 #include "platform/environment.h"
 #include "platform/random.h"
 

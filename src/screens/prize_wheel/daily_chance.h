@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "core/ui/button.h"
 #include "engine/particle_system.h"
 #include "screens/prize_wheel/daily_chance_slice.h"
 #include "screens/prize_wheel/daily_chance_spin.h"
+#include "ui/button.h"
 
 namespace Korvel::GamePlay {
 

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "core/app/main.h"
-#include "core/kit/farsi_text.h"
+#include "app/main.h"
+#include "kit/farsi_text.h"
 
 namespace Korvel::GamePlay {
 

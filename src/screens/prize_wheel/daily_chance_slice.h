@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/kit/behaviour_base.h"
 #include "engine/text_mesh.h"
+#include "kit/behaviour_base.h"
 #include "model/enums/games.h"
 
 namespace Korvel::GamePlay {

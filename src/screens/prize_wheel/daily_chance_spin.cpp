@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "core/app/audio_controller.h"
+#include "app/audio_controller.h"
 
 namespace Korvel::GamePlay {
 

@@ -1,8 +1,8 @@
 // The turning part of the prize wheel, and its tick.
 #pragma once
 
-#include "core/kit/behaviour_base.h"
 #include "engine/animator.h"
+#include "kit/behaviour_base.h"
 
 namespace Korvel::GamePlay {
 

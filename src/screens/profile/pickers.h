@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/kit/enum_helper.h"
-#include "core/kit/fa.h"
-#include "core/ui/button.h"
 #include "engine/text_mesh.h"
+#include "kit/enum_helper.h"
+#include "kit/fa.h"
 #include "model/enums/games.h"
 #include "model/enums/places.h"
+#include "ui/button.h"
 
 namespace Korvel::GamePlay {
 

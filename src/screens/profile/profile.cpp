@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "core/app/main.h"
-#include "core/kit/farsi_text.h"
+#include "app/main.h"
 #include "gameplay/view_controller.h"
+#include "kit/farsi_text.h"
 
 namespace Korvel::GamePlay::Dialog {
 

@@ -1,12 +1,12 @@
 // The profile dialog: the player's identity card, its editor, and the requests for the first two documents.
 #pragma once
 
-#include "core/ui/text_field.h"
 #include "engine/shapes.h"
 #include "gameplay/dialog/dialog_base.h"
 #include "model/records/tuning.h"
 #include "screens/profile/pickers.h"
 #include "screens/profile/profile_picture_selector.h"
+#include "ui/text_field.h"
 
 namespace Korvel::GamePlay::Dialog {
 

@@ -1,10 +1,10 @@
 // Requests for the birth certificate and the national card.
 #include <optional>
 
-#include "core/app/main.h"
-#include "core/kit/farsi_text.h"
+#include "app/main.h"
 #include "gameplay/tasks/tasks.h"
 #include "gameplay/view_controller.h"
+#include "kit/farsi_text.h"
 #include "platform/environment.h"
 #include "screens/profile/profile.h"
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/app/main.h"
+#include "app/main.h"
 #include "gameplay/view_controller.h"
 #include "screens/profile/profile.h"
 

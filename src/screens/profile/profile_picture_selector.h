@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "core/ui/button.h"
 #include "engine/shapes.h"
 #include "model/records/tuning.h"
+#include "ui/button.h"
 
 namespace Korvel::GamePlay::Dialog {
 

@@ -1,7 +1,7 @@
 // Registers the player and opens the home view.
 #include "screens/registration/player_register.h"
 
-#include "core/app/main.h"
+#include "app/main.h"
 #include "gameplay/game_play_audio_controller.h"
 #include "gameplay/view_controller.h"
 

@@ -1,9 +1,9 @@
 // The screen on which a new player gives a nickname and a gender.
 #pragma once
 
-#include "core/ui/button.h"
-#include "core/ui/radio_button.h"
-#include "core/ui/text_field.h"
+#include "ui/button.h"
+#include "ui/radio_button.h"
+#include "ui/text_field.h"
 
 namespace Korvel::GamePlay {
 

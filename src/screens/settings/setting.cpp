@@ -3,11 +3,11 @@
 
 #include <functional>
 
-#include "core/app/main.h"
-#include "core/app/plugin_controller.h"
-#include "core/kit/farsi_text.h"
-#include "core/kit/settings.h"
+#include "app/main.h"
+#include "app/plugin_controller.h"
 #include "gameplay/view_controller.h"
+#include "kit/farsi_text.h"
+#include "kit/settings.h"
 
 namespace Korvel::GamePlay::Dialog {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/app/main.h"
+#include "app/main.h"
 #include "gameplay/video_panel.h"
 #include "gameplay/view_controller.h"
 #include "model/saturating.h"

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "core/ui/button.h"
-#include "core/ui/tab.h"
 #include "engine/text_mesh.h"
+#include "ui/button.h"
+#include "ui/tab.h"
 
 namespace Korvel::GamePlay {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/app/main.h"
-#include "core/kit/farsi_text.h"
+#include "app/main.h"
 #include "gameplay/game_play_controller.h"
 #include "gameplay/tasks/tasks.h"
 #include "gameplay/view_controller.h"
+#include "kit/farsi_text.h"
 #include "platform/environment.h"
 #include "screens/acquisition/requirements.h"
 

@@ -1,11 +1,11 @@
 // The travel dialog.
 #pragma once
 
-#include "core/ui/data_list_view.h"
-#include "core/ui/tab.h"
 #include "gameplay/dialog/dialog_base.h"
 #include "screens/travel/country_list_view.h"
 #include "screens/travel/event_list_view.h"
+#include "ui/data_list_view.h"
+#include "ui/tab.h"
 
 namespace Korvel::GamePlay::Dialog {
 

@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "core/ui/button.h"
-#include "core/ui/data_list_view_base.h"
 #include "engine/shapes.h"
 #include "engine/text_mesh.h"
 #include "model/records/list_rows.h"
+#include "ui/button.h"
+#include "ui/data_list_view_base.h"
 
 namespace Korvel::GamePlay {
 

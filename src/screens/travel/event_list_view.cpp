@@ -5,10 +5,10 @@
 #include <functional>
 #include <utility>
 
-#include "core/app/main.h"
-#include "core/kit/farsi_text.h"
-#include "core/ui/foreign_name.h"
+#include "app/main.h"
+#include "kit/farsi_text.h"
 #include "online/web/server_controller.h"
+#include "ui/foreign_name.h"
 
 namespace Korvel::GamePlay {
 

@@ -4,12 +4,12 @@
 #include <array>
 #include <vector>
 
-#include "core/ui/button.h"
-#include "core/ui/data_list_view_base.h"
-#include "core/ui/timer_text_mesh.h"
 #include "engine/shapes.h"
 #include "engine/text_mesh.h"
 #include "model/records/list_rows.h"
+#include "ui/button.h"
+#include "ui/data_list_view_base.h"
+#include "ui/timer_text_mesh.h"
 
 namespace Korvel::GamePlay {
 

@@ -6,10 +6,10 @@
 #include <set>
 #include <string>
 
-#include "core/ui/button.h"
-#include "core/ui/data_list_view_base.h"
 #include "platform/utf8.h"
 #include "support/look_checks.h"
+#include "ui/button.h"
+#include "ui/data_list_view_base.h"
 
 namespace Testing {
 namespace {

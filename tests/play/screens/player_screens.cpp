@@ -1,7 +1,7 @@
 // The registration, the profile, the store, the settings and the missions.
 #include <string>
 
-#include "core/kit/settings.h"
+#include "kit/settings.h"
 #include "play/screens/all_screens.h"
 
 namespace Testing {

@@ -1,8 +1,8 @@
 // The loading and launch scenes with their messages, and the leaderboard.
-#include "online/startup/view_controller.h"
 #include "online/web/json_records.h"
 #include "online/web/wire.h"
 #include "play/screens/all_screens.h"
+#include "startup/view_controller.h"
 #include "support/online_test.h"
 
 namespace Testing {

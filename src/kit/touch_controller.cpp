@@ -1,0 +1,198 @@
+// Turns the frame's touch into calls of the registered receivers.
+#include "kit/touch_controller.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/stage.h"
+#include "platform/failures.h"
+
+namespace Tavrin::Core {
+
+using Engine::Handle;
+using Engine::TouchArea;
+using Engine::TouchPhase;
+
+namespace {
+
+constexpr TouchCheckType ServingOrder[] = {TouchCheckType::All, TouchCheckType::Normal, TouchCheckType::Message};
+
+bool IsAlive(const TouchedDataObject2D& registration) {
+    return registration.Collider2D.IsAlive() && registration.TouchReceiver.IsAlive();
+}
+
+}  // namespace
+
+void TouchController::Register(TouchedDataObject2D registration, TouchCheckType type) {
+    List& list = lists_[static_cast<int>(type)];
+    std::erase_if(list, [](const auto& entry) { return !IsAlive(*entry); });
+    const bool isKnown = std::ranges::any_of(list, [&](const auto& entry) {
+        return entry->Collider2D == registration.Collider2D && entry->TouchReceiver == registration.TouchReceiver;
+    });
+    if (!isKnown) list.push_back(std::make_shared<TouchedDataObject2D>(std::move(registration)));
+}
+
+void TouchController::DisableAllTouchWithMessageException(const Engine::Tracked& owner) {
+    Hold(owner, true, {});
+}
+
+void TouchController::ResetMessageTouchException(const Engine::Tracked& owner) {
+    Lift(owner, true);
+}
+
+void TouchController::DisableAllTouchWithException(const Engine::Tracked& owner, TouchAreaList touchAreas) {
+    Hold(owner, false, std::move(touchAreas));
+}
+
+void TouchController::AddException(const Engine::Tracked& owner, const Handle<Engine::Object>& touchArea) {
+    if (Lock* lock = Find(owner, false)) lock->touchAreas.push_back(touchArea);
+}
+
+void TouchController::ResetTouchException(const Engine::Tracked& owner) {
+    Lift(owner, false);
+}
+
+void TouchController::Hold(const Engine::Tracked& owner, bool isMessage, TouchAreaList touchAreas) {
+    if (Lock* lock = Find(owner, isMessage)) {
+        lock->touchAreas = std::move(touchAreas);
+        return;
+    }
+    const auto place = isMessage ? locks_.end() : std::ranges::find_if(locks_, &Lock::isMessage);
+    locks_.insert(place, Lock{owner.Life(), isMessage, std::move(touchAreas)});
+}
+
+void TouchController::Lift(const Engine::Tracked& owner, bool isMessage) {
+    std::erase_if(locks_, [&](const Lock& lock) {
+        return !lock.IsAlive() || (lock.owner == owner.Life() && lock.isMessage == isMessage);
+    });
+}
+
+TouchController::Lock* TouchController::Find(const Engine::Tracked& owner, bool isMessage) {
+    std::erase_if(locks_, [](const Lock& lock) { return !lock.IsAlive(); });
+    const auto lock = std::ranges::find_if(
+        locks_, [&](const Lock& one) { return one.owner == owner.Life() && one.isMessage == isMessage; });
+    return lock == locks_.end() ? nullptr : &*lock;
+}
+
+const TouchController::Lock* TouchController::Top() const {
+    const auto top = std::ranges::find_if(locks_.rbegin(), locks_.rend(), &Lock::IsAlive);
+    return top == locks_.rend() ? nullptr : &*top;
+}
+
+bool TouchController::IsInDisableWithMessage() const {
+    const Lock* top = Top();
+    return top && top->isMessage;
+}
+
+bool TouchController::IsInDisableWithException() const {
+    const Lock* top = Top();
+    return top && !top->isMessage;
+}
+
+std::vector<const Engine::Tracked*> TouchController::LockOwners() const {
+    std::vector<const Engine::Tracked*> owners;
+    for (const Lock& lock : locks_) {
+        if (lock.IsAlive()) owners.push_back(lock.owner->target);
+    }
+    return owners;
+}
+
+bool TouchController::Allows(const Engine::Object& object, TouchCheckType type) const {
+    const Lock* top = Top();
+    if (!top || top->isMessage || type == TouchCheckType::Message) {
+        return (top && top->isMessage) == (type == TouchCheckType::Message);
+    }
+    return std::ranges::any_of(
+        top->touchAreas, [&](const auto& touchArea) { return touchArea.IsAlive() && object.IsWithin(*touchArea); });
+}
+
+Handle<TouchArea> TouchController::Topmost(const Hits& hits) const {
+    const auto isLockedOut = [this](const Handle<TouchArea>& area, TouchCheckType type) {
+        return !Allows(area->GetObject(), type) &&
+               std::ranges::any_of(ListOf(type), [&](const auto& entry) { return entry->Collider2D == area; });
+    };
+    for (const auto& area : hits) {
+        if (!isLockedOut(area, TouchCheckType::Normal) && !isLockedOut(area, TouchCheckType::All)) return area;
+    }
+    return nullptr;
+}
+
+Handle<TouchArea> TouchController::TopmostAt(Engine::Vec2 point) const {
+    return Topmost(Engine::Stage::Current().TouchAreasAt(point));
+}
+
+TouchController::List TouchController::Receivers(TouchCheckType type, const Hits& hits) const {
+    const Hits reached = type == TouchCheckType::All ? hits : Hits{Topmost(hits)};
+    List receivers;
+    for (const auto& entry : ListOf(type)) {
+        if (std::ranges::find(reached, entry->Collider2D) != reached.end() && IsAlive(*entry) &&
+            (entry->IsActive || type == TouchCheckType::Message) && Allows(entry->Collider2D->GetObject(), type)) {
+            receivers.push_back(entry);
+        }
+    }
+    return receivers;
+}
+
+void TouchController::Frame() {
+    Engine::Stage& stage = Engine::Stage::Current();
+    if (!stage.Input().Touch()) return;
+    const Engine::Touch touch = *stage.Input().Touch();
+
+    // All receivers are found first, so a touch never reaches what its own callback has just opened.
+    const Hits hits = stage.TouchAreasAt(touch.Position);
+    List receivers;
+    for (const TouchCheckType type : ServingOrder) std::ranges::copy(Receivers(type, hits), back_inserter(receivers));
+
+    // Decided before the callbacks, one of which may show or hide a message.
+    const bool tellsUntouched = touch.Phase == TouchPhase::Ended && !IsInDisableWithMessage();
+
+    const Engine::Vec2 world = stage.GetCamera().DesignToWorld(touch.Position);
+    for (const auto& entry : receivers) {
+        if (!IsAlive(*entry)) continue;
+        Platform::Guarded([&] { entry->TouchReceiver->Touched2D(*entry->Collider2D, touch.Phase, world); });
+        entry->IsTouched = true;
+        if (touch.Phase == TouchPhase::Began) entry->IsTouchCompleted = true;
+        if (touch.Phase == TouchPhase::Ended) entry->IsTouchCompleted = false;
+    }
+    if (touch.Phase == TouchPhase::Ended || touch.Phase == TouchPhase::Canceled) Finish(tellsUntouched);
+}
+
+// Every list is told, whatever the mode is by now, so that no button is left looking pressed.
+void TouchController::Finish(bool tellsUntouched) {
+    for (const TouchCheckType type : ServingOrder) {
+        for (const auto& entry : List(ListOf(type))) {
+            const bool wasMissed = std::exchange(entry->IsTouchCompleted, false);
+            const bool wasTouched = std::exchange(entry->IsTouched, false);
+            if (!IsAlive(*entry)) continue;
+            if (wasMissed) Platform::Guarded([&] { entry->TouchReceiver->Touched2DMissed(); });
+            if (!wasTouched && entry->NotTouched && tellsUntouched) Platform::Guarded(entry->NotTouched);
+        }
+    }
+}
+
+std::vector<Handle<TouchArea>> TouchController::Targets() const {
+    Engine::Stage& stage = Engine::Stage::Current();
+    std::vector<std::pair<Handle<TouchArea>, Engine::Rect>> shown;
+    stage.ForEachShown([&](Engine::Object& object, const Engine::Placement& place) {
+        auto* area = object.Get<TouchArea>();
+        if (area && !place.VisibleBounds().IsEmpty()) shown.emplace_back(area, place.VisibleBounds());
+    });
+
+    std::vector<Handle<TouchArea>> targets;
+    for (const auto& [area, bounds] : shown) {
+        Hits hits;
+        for (auto other = shown.rbegin(); other != shown.rend(); ++other) {
+            if (other->second.Contains(bounds.Centre())) hits.push_back(other->first);
+        }
+        const auto reaches = [&, &area = area](TouchCheckType type) {
+            return Allows(area->GetObject(), type) &&
+                   std::ranges::any_of(Receivers(type, hits), [&](const auto& entry) {
+                       return entry->Collider2D == area && entry->TouchReceiver->IsTouchable();
+                   });
+        };
+        if (std::ranges::any_of(ServingOrder, reaches)) targets.push_back(area);
+    }
+    return targets;
+}
+
+}  // namespace Tavrin::Core

@@ -1,0 +1,108 @@
+// The touch dispatcher of a scene.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "kit/behaviour_base.h"
+
+namespace Tavrin::Core {
+
+enum class TouchCheckType {
+    Normal,   // gets a touch only when its area is the topmost under it
+    All,      // gets every touch over its area, whatever lies on top
+    Message,  // like Normal, but served only, and alone, while a message is shown
+};
+
+// A registration. It ends with its area or its receiver.
+struct TouchedDataObject2D {
+    Engine::Handle<Engine::TouchArea> Collider2D;
+    Engine::Handle<BehaviourBase> TouchReceiver;
+    // Called at the end of a touch that never reached this registration.
+    std::function<void()> NotTouched;
+    bool IsActive = true;
+    // A touch began here and has not ended yet.
+    bool IsTouchCompleted = false;
+    // The current touch has reached this registration.
+    bool IsTouched = false;
+};
+
+// What stays touchable under a lock. An object stands for all the areas in its subtree, also those built later.
+using TouchAreaList = std::vector<Engine::Handle<Engine::Object>>;
+
+// An area that nobody has registered swallows the touches of what lies under it, as a dialog's backdrop does.
+//
+// Whatever covers the screen for a while (a dialog, the menu, a message, a step of the guide, a journey) locks it
+// with a lock of its own. Locks are held in a stack and the topmost decides what is served; a lock ends when its
+// owner lifts it or dies, so that no one can lift another's. A message is drawn over everything else, so its lock
+// stays above every other lock, however late that one came.
+class TouchController final : public BehaviourBase {
+public:
+    static inline Engine::Handle<TouchController> Instance;
+
+    void Init() override { Instance = this; }
+
+    // Registering the same area and receiver twice in a list changes nothing.
+    void Register(TouchedDataObject2D registration, TouchCheckType type = TouchCheckType::Normal);
+
+    // Each owner holds at most one lock of each kind; locking again changes that lock where it stands.
+    // Message lock: only the Message list is served.
+    void DisableAllTouchWithMessageException(const Engine::Tracked& owner);
+    void ResetMessageTouchException(const Engine::Tracked& owner);
+
+    // Area lock: touches fall through every registered area but these.
+    void DisableAllTouchWithException(const Engine::Tracked& owner, TouchAreaList touchAreas);
+    // Adds to the owner's area lock, if it has one.
+    void AddException(const Engine::Tracked& owner, const Engine::Handle<Engine::Object>& touchArea);
+    void ResetTouchException(const Engine::Tracked& owner);
+
+    // Whether the topmost lock is a message's or an area lock.
+    bool IsInDisableWithMessage() const;
+    bool IsInDisableWithException() const;
+    // The owners of the living locks, from the bottom of the stack to its top.
+    std::vector<const Engine::Tracked*> LockOwners() const;
+
+    // Whether the modes let an area of this list have touches.
+    bool Allows(const Engine::Object& object, TouchCheckType type) const;
+    // The area that takes a touch at this point in design pixels; empty when there is none.
+    Engine::Handle<Engine::TouchArea> TopmostAt(Engine::Vec2 point) const;
+    // Every area that is on screen, enabled, and reached by a tap at the centre of its visible part.
+    std::vector<Engine::Handle<Engine::TouchArea>> Targets() const;
+
+private:
+    using List = std::vector<std::shared_ptr<TouchedDataObject2D>>;
+    using Hits = std::vector<Engine::Handle<Engine::TouchArea>>;
+
+    void Frame() override;
+    const List& ListOf(TouchCheckType type) const { return lists_[static_cast<int>(type)]; }
+    Engine::Handle<Engine::TouchArea> Topmost(const Hits& hits) const;
+    List Receivers(TouchCheckType type, const Hits& hits) const;
+    void Finish(bool tellsUntouched);
+
+    struct Lock {
+        std::shared_ptr<Engine::Detail::Life> owner;
+        bool isMessage = false;
+        TouchAreaList touchAreas;
+
+        bool IsAlive() const { return !owner->isRetired; }
+    };
+
+    void Hold(const Engine::Tracked& owner, bool isMessage, TouchAreaList touchAreas);
+    void Lift(const Engine::Tracked& owner, bool isMessage);
+    Lock* Find(const Engine::Tracked& owner, bool isMessage);
+    const Lock* Top() const;
+
+    List lists_[3];
+    std::vector<Lock> locks_;
+};
+
+}  // namespace Tavrin::Core
+
+namespace Korvel {
+
+using Tavrin::Core::TouchAreaList;
+using Tavrin::Core::TouchCheckType;
+using Tavrin::Core::TouchController;
+
+}  // namespace Korvel

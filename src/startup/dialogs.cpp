@@ -1,0 +1,38 @@
+// Opens and closes the loading scene's dialogs.
+#include "startup/dialogs.h"
+
+#include <utility>
+
+#include "startup/view_controller.h"
+
+namespace Korvel::Loading {
+
+void Controls::DialogBase::Show(const std::any& payload, std::function<void()> hideAction) {
+    hideAction_ = std::move(hideAction);
+    FillViewItems(payload);
+    GetObject().SetActive(true);
+}
+
+void Controls::DialogBase::Hide() {
+    ViewController::Instance->HideDialog();
+    if (const auto hideAction = std::exchange(hideAction_, nullptr)) hideAction();
+}
+
+void Dialog::DialogController::ShowDialog(LoadingDialogViewType type, const std::any& payload,
+                                          std::function<void()> hideAction) {
+    HideView();
+    Controls::DialogBase& dialog = *DialogViews.at(type);
+    TouchController::Instance->DisableAllTouchWithException(*this, {dialog.GetObject()});
+    dialog.Show(payload, std::move(hideAction));
+    IsInShowDialog = true;
+}
+
+void Dialog::DialogController::HideView(std::optional<LoadingDialogViewType> type) {
+    TouchController::Instance->ResetTouchException(*this);
+    for (const auto& [viewType, dialog] : DialogViews) {
+        if (!type || type == viewType) dialog->GetObject().SetActive(false);
+    }
+    IsInShowDialog = false;
+}
+
+}  // namespace Korvel::Loading
