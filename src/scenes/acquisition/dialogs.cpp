@@ -82,19 +82,22 @@ Node EstateDialog() {
     auto& dialog = node.Add<EstateDetail>();
     return OfferDialog(
         node, dialog, {},
-        {OfferPanel(dialog, {
-                                .Facts =
-                                    {
-                                        ValueLine("متراژ", dialog.AreaValueTextMesh).Named("Area"),
-                                        ValueLine("شهر", dialog.CityValueTextMesh).Named("City"),
-                                        ValueLine("منطقه", dialog.CitySideValueTextMesh).Named("CitySide"),
-                                    },
-                                .Gains = {CapacityLine(dialog.KorvelSafeCapacityValueTextMesh)},
-                                .PriceLabel = "قیمت",
-                                .PeriodLabel = "زمان تحویل",
-                                .Needs = Requirements::Documents,
-                                .SelectCaption = "انتخاب",
-                            })});
+        {OfferPanel(
+            dialog,
+            {
+                .Facts =
+                    {
+                        Row({Text(dialog.DescriptionTextMesh, Styles::Note).Lines(2).Grow()}).Named("Description"),
+                        ValueLine("متراژ", dialog.AreaValueTextMesh).Named("Area"),
+                        ValueLine("شهر", dialog.CityValueTextMesh).Named("City"),
+                        ValueLine("منطقه", dialog.CitySideValueTextMesh).Named("CitySide"),
+                    },
+                .Gains = {CapacityLine(dialog.KorvelSafeCapacityValueTextMesh)},
+                .PriceLabel = "قیمت",
+                .PeriodLabel = "زمان تحویل",
+                .Needs = Requirements::Documents,
+                .SelectCaption = "انتخاب",
+            })});
 }
 
 Node BankAccountDialog() {

@@ -51,6 +51,7 @@ void EstateDetail::FillViewItems() {
     estate_ = SelectedRow()->Source<DataObject::Estate>();
     FillOffer(*estate_);
     TitleTextMesh->SetText(Fa::ToFaString(estate_->FullName()));
+    WriteLine(DescriptionTextMesh, estate_->Description);
     AreaValueTextMesh->SetText(Fa::ToMeter(estate_->Area));
     WriteLine(CityValueTextMesh, estate_->City ? estate_->City->Name : estate_->EventCityName);
     WriteLine(CitySideValueTextMesh, estate_->CitySideName());

@@ -19,9 +19,10 @@ private:
     AssetPtr asset_;
 };
 
-// Opened with the row of an estate. The title is its name.
+// Opened with the row of an estate. The title is its name, and its description says what the price buys.
 class EstateDetail final : public AcquisitionDialog {
 public:
+    Handle<Engine::TextMesh> DescriptionTextMesh;
     Handle<Engine::TextMesh> AreaValueTextMesh;
     Handle<Engine::TextMesh> CityValueTextMesh;
     Handle<Engine::TextMesh> CitySideValueTextMesh;
