@@ -273,6 +273,37 @@ TEST_F(Worlds, NamesAreDistinctAndReadWellWhenShaped) {
     }
 }
 
+// A home that costs less than a car of its level is absurd as a purchase, so it says that its price buys a lease. An
+// event's estates carry no kind of ours, so only the countries are held to it.
+TEST_F(Worlds, AHomeCheaperThanTheCarsOfItsLevelIsALease) {
+    InEachCountry([&](const World& world) {
+        const auto cars = game->GetAllCars(world.Here);
+        for (const auto& home : game->GetAllEstates(world.Here)) {
+            if (home->Type != EsateType::Maskooni) continue;
+            std::int64_t dearestCar = 0;
+            for (const auto& car : cars) {
+                if (car->Level <= home->Level) dearestCar = std::max(dearestCar, car->Price);
+            }
+            const std::string words = home->Name + " " + home->Description;
+            const bool isLease = words.find("اجاره") != std::string::npos || words.find("رهن") != std::string::npos;
+            EXPECT_TRUE(home->Price >= dearestCar || isLease) << "estate " << home->Id;
+        }
+    });
+}
+
+// Read after a title, these name no maker but look like part of the name.
+TEST_F(Worlds, EveryBrandIsAMaker) {
+    const std::set<BrandType> notMakers{BrandType::Motefareghe, BrandType::Trex, BrandType::Max, BrandType::Zizi};
+    InEachCountry([&](const World& world) {
+        for (const auto& asset : world.Assets) {
+            const auto item = As<DataObject::PlayerPersonalItem>(asset);
+            const auto vehicle = As<VehicleBase>(asset);
+            if (!item && !vehicle) continue;
+            EXPECT_FALSE(notMakers.contains(item ? item->Brand : vehicle->BrandType)) << asset->FullName();
+        }
+    });
+}
+
 TEST_F(Worlds, EveryPictureIsPackaged) {
     std::set<std::string> pictures{game.Catalogue.EventPlayerWinnerBackgroundSprite};
     InEachWorld([&](const World& world) {

@@ -15,7 +15,7 @@ TEST(Enums, ARowGivesItsNumberNameAndText) {
 }
 
 TEST(Enums, EveryBrandHasATextAndTheProvincePickerOpensWithItsPrompt) {
-    EXPECT_EQ(EnumHelper::GetEnums<BrandType>().size(), 71u);
+    EXPECT_EQ(EnumHelper::GetEnums<BrandType>().size(), 77u);
     const auto provinces = EnumHelper::GetValuesWithDescriptions<IranState>();
     ASSERT_EQ(provinces.size(), 32u);
     EXPECT_EQ(provinces.front().first, "]انتخاب کنید[");

@@ -56,13 +56,15 @@ KORVEL_ENUM(PlayerPersonalItem,
     (Aba, 185, "عبا")
     (KifePool, 190, "کیف پول")
     (HelekoopterKontroli, 195, "هلیکوپتر کنترلی")
-    (HavapeimaKontroli, 200, "هواپیما کنترلی")
+    (HavapeimaKontroli, 200, "هواپیمای کنترلی")
     (JetSki, 205, "جت اسکی")
     (LavazemGhavasi, 210, "لوازم غواصی")
     (LavazemSki, 215, "لوازم اسکی")
     (DoorbineAxasi, 220, "دوربین عکاسی")
     (HavapeimaieShakhsi, 225, "هواپیمای شخصی")
-    (LavazemKhaneh, 230, "لوازم خانه"))
+    (LavazemKhaneh, 230, "لوازم خانه")
+    (KoolehPoshti, 235, "کوله‌پشتی")
+    (KifDooshi, 240, "کیف دوشی"))
 
 // The maker of a car, a motorcycle or a personal item.
 KORVEL_ENUM(BrandType,
@@ -136,7 +138,13 @@ KORVEL_ENUM(BrandType,
     (Ford, 195, "فورد")
     (GMC, 200, "GMC")
     (Henerdoon, 205, "هنردون")
-    (Sefareshi, 210, "سفارشی"))
+    (Sefareshi, 210, "سفارشی")
+    (Syma, 215, "سایما")
+    (Volantex, 220, "ولانتکس")
+    (Atomic, 225, "اتمیک")
+    (Burton, 230, "برتون")
+    (Pasabahce, 235, "پاشاباغچه")
+    (Turk, 240, "ترک"))
 
 // The banks.
 KORVEL_ENUM(BankType,
@@ -157,7 +165,8 @@ KORVEL_ENUM(BankType,
 KORVEL_ENUM(BankAccountType,
     (Sepordeh, 0, "حساب سپرده")
     (GharzolHasaneh, 10, "حساب قرض الحسنه")
-    (SepordehBolandModat, 20, "حساب سپرده بلندمدت"))
+    (SepordehBolandModat, 20, "حساب سپرده بلندمدت")
+    (PasAndaz, 30, "حساب پس‌انداز"))
 
 // Where a cash-safe capacity comes from.
 KORVEL_ENUM(KorvelSafeCapacityPlaceType,

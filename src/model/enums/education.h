@@ -24,7 +24,9 @@ KORVEL_ENUM(EducationLevelType,
     (GovaHiSabteShrkat, 70, "گواهی ثبت شرکت")
     (Mojavez, 80, "مجوز")
     (Ielts_2, 90, "آیلتس سطح 2")
-    (Ielts_3, 100, "آیلتس سطح 3"))
+    (Ielts_3, 100, "آیلتس سطح 3")
+    (IeltsBand6, 110, "آیلتس نمره 6")
+    (IeltsBand7, 120, "آیلتس نمره 7"))
 
 // The field of a degree: the rest of its name.
 KORVEL_ENUM(EducationField,
@@ -65,7 +67,7 @@ KORVEL_ENUM(EducationField,
     (MadadkariMaloolinVaSalmandan, 340, "مددکاری-معلولین و سالمندان")
     (MadadkariUtism, 350, "مددکاری-اوتیسم")
     (Dampezeshki, 360, "دامپزشکی")
-    (ZabanVaAdabiateArab, 370, "زبان و ادبیات عرب")
+    (ZabanVaAdabiateArab, 370, "زبان و ادبیات عربی")
     (MekanikKhodro, 380, "مکانیک خودرو")
     (Honar, 385, "هنر")
     (AmlakVaMostaghelat, 390, "املاک و مستغلات"))
@@ -78,11 +80,13 @@ KORVEL_ENUM(EducationInstitution,
     (RahnamaieeVaRanandegi, 30, "پلیس راهنمایی و رانندگی")
     (Madrese, 40, "مدرسه")
     (Etehadie, 50, "اتحادیه")
-    (FaniHerfeiee, 60, "فنی حرفه ای")
+    (FaniHerfeiee, 60, "فنی و حرفه‌ای")
     (SabteSherkat, 70, "ثبت شرکت")
     (Amoozeshgah, 80, "آموزشگاه")
     (VezarateSanat, 90, "وزارت صنعت")
-    (DaneshgahDolati, 100, "دانشگاه دولتی"))
+    (DaneshgahDolati, 100, "دانشگاه دولتی")
+    (SabteAhval, 110, "اداره ثبت احوال")
+    (HamlONaghleDobai, 120, "سازمان حمل‌ونقل دبی"))
 
 // The subject of quiz questions.
 KORVEL_ENUM(EducationQuestionCategory,
@@ -107,7 +111,7 @@ KORVEL_ENUM(EducationQuestionCategory,
     (MadadkariMaloolinVaSalmandan, 190, "مددکاری-معلولین و سالمندان")
     (MadadkariUtism, 200, "مددکاری-اوتیسم")
     (Dampezeshki, 210, "دامپزشکی")
-    (ZabanVaAdabiateArab, 220, "زبان و ادبیات عرب")
+    (ZabanVaAdabiateArab, 220, "زبان و ادبیات عربی")
     (MekanikKhodro, 230, "مکانیک خودرو")
     (Honar, 240, "هنر"))
 

@@ -119,6 +119,7 @@ KORVEL_ENUM(EmployeeLocation,
     (SherkateUber, 17, "شرکت اوبر")
     (HoteleBorjAlArab, 18, "هتل برج العرب")
     (FerrariLand, 20, "فراری لند")
+    (FerrariWorld, 21, "فراری ورلد")
     (Safari, 25, "سافاری")
     (PistSkiDobai, 30, "پیست اسکی دبی")
     (Khali, 35)

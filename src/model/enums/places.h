@@ -32,7 +32,7 @@ KORVEL_ENUM(IranState,
     (Alborz, 6, "البرز")
     (Eilam, 7, "ایلام")
     (Boushehr, 8, "بوشهر")
-    (ChaharmahalBakhtiari, 9, "چهارمحال بختیاری")
+    (ChaharmahalBakhtiari, 9, "چهارمحال و بختیاری")
     (KhorasanJonubi, 10, "خراسان جنوبی")
     (KhorasanRazavi, 11, "خراسان رضوی")
     (KhorasanShomali, 12, "خراسان شمالی")
