@@ -35,10 +35,10 @@ inline constexpr char Dolar[] = "دلار";
 // Local notifications.
 inline constexpr char AmaliateTamamShod[] = "عملیات {0} {1} تمام شد";
 inline constexpr char Kojaiee_Farsi[] = "کجایی؟؟؟";
-inline constexpr char GameOpenNotificationMessage_1[] = "تا الان کلی پول جمع شده, نمی خوای بری یه فکری واسشون بکنی؟";
+inline constexpr char GameOpenNotificationMessage_1[] = "تا الان کلی پول جمع شده، نمی خوای بری یه فکری واسشون بکنی؟";
 inline constexpr char GameOpenNotificationMessage_2[] =
-    "میدونستی اگه ظرفیت پول نقدت پر بشه, دیگه به موجودی نقدیت اضافه نمیشه؟";
-inline constexpr char GameOpenNotificationMessage_3[] = "کم کم داریم نگرانت میشیم, یه سر بزن بفهمیم حالت خوبه";
+    "میدونستی اگه ظرفیت پول نقدت پر بشه، دیگه به موجودی نقدیت اضافه نمیشه؟";
+inline constexpr char GameOpenNotificationMessage_3[] = "کم کم داریم نگرانت میشیم، یه سر بزن بفهمیم حالت خوبه";
 
 // Tasks and the names of things.
 inline constexpr char BardashtMablagh[] = "برداشت مبلغ";

@@ -41,9 +41,9 @@ Node Rules(Handle<QuizStart>& field) {
             .Grow(),
         Card({
             ValueLine("موضوع", rules.QuestionCategoryValueTextMesh),
-            ValueLine("تعداد سوال‌ها", rules.QuestionCountValueTextMesh),
+            ValueLine("تعداد سؤال‌ها", rules.QuestionCountValueTextMesh),
             ValueLine("جواب درست برای قبولی", rules.PassCorrectAnswerValueTextMesh),
-            ValueLine("زمان هر سوال", rules.PerQuestionTimeValueTextMesh),
+            ValueLine("زمان هر سؤال", rules.PerQuestionTimeValueTextMesh),
         }),
         Chip(
             {Picture("emoji/warning", 40),
@@ -76,7 +76,7 @@ Node Questions(Handle<QuizQuestions>& field) {
                    {{.Name = "Answer_1"}, {.Name = "Answer_2"}, {.Name = "Answer_3"}, {.Name = "Answer_4"}});
     const Node question = Column({
         Row({
-                Label("سوال", Styles::Title),
+                Label("سؤال", Styles::Title),
                 Text(quiz.QuizNumberValueTextMesh, Styles::Title).Named("Number"),
                 Label("از", Styles::Title),
                 Text(quiz.QuizCountValueTextMesh, Styles::Title),
@@ -87,7 +87,7 @@ Node Questions(Handle<QuizQuestions>& field) {
         ProgressBar(quiz.QuizProgressObject, Colors::Blue, Colors::Sand),
         Text(quiz.QuizTitleValueTextMesh, Styles::Heading).Named("Question").Lines(3).TextCentred().Grow(),
         answers,
-        Button("Next", quiz.QuizNextButtonObject, Looks::Green, "سوال بعدی"),
+        Button("Next", quiz.QuizNextButtonObject, Looks::Green, "سؤال بعدی"),
     });
     return node.Holds({CountDown(quiz.StartTimerObject, "آماده باش!"), question.Bind(quiz.QuestionPartObject)});
 }

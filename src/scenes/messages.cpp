@@ -151,7 +151,7 @@ const std::pair<MessageInformationType, Wording> Topics[] = {
       "با محل سکونت بهتر یا حساب بانکی، ظرفیتت بیشتر می‌شود."}},
     {MessageInformationType::Level,
      {"emoji/glowing-star", "سطح تو",
-      "هر دارایی که می‌خری نوار سطح را جلو می‌برد. سطح بالاتر، شغل‌ها، مدارک و کشورهای تازه را برایت باز می‌کند."}},
+      "هر دارایی که می‌خری نوار سطح را جلو می‌برد. سطح بالاتر برایت شغل‌ها، مدارک و کشورهای تازه باز می‌کند."}},
     {MessageInformationType::IncomeExperience,
      {"emoji/chart-increasing", "تجربه کاری",
       "هر بار که تجربه یک شغل را بالا ببری درآمدش بیشتر می‌شود. "

@@ -79,7 +79,7 @@ Node RevolverBoard() {
     const Node node;
     auto& game = node.Add<GamePlayRussianRoulette>();
     game.WinIds = {1, 3, 5};
-    const Node rule = Chip({Picture("emoji/star", 32), Label("اگر ستاره شلیک شود برنده‌ای")},
+    const Node rule = Chip({Picture("emoji/star", 32), Label("اگر ستاره شلیک شود، برنده‌ای")},
                            Colors::PaleGold);
     return ChanceBoard(node, game, Table(game), {rule}, "ماشه را بکش");
 }
