@@ -30,8 +30,8 @@ struct Country : DataObjectBase {
     int UnlockGoldCount = 0;
     // For the event country: the event picked in the travel dialog.
     EventPtr Event;
-    // The clip played while the player is there, as "music/Iran" for assets/music/Iran.wav; empty for the home
-    // country's.
+    // The clip played while the player is there, as "music/Iran" for assets/music/Iran.wav. A country that names
+    // none, as one not yet ready, plays Iran's.
     std::string Music;
     // The picture of each of its banks on the banks view.
     std::map<BankType, std::string> BankPictures;
