@@ -115,6 +115,25 @@ TEST_F(Purchases, DocumentsAResidenceAndAnAccountMakeTheCapacityGrow) {
     ExpectHeld(*account, "Taken");
 }
 
+// The dialog says what the price buys, such as a year's lease, and leaves the line out for an estate that says nothing.
+TEST_F(Purchases, AnEstateShowsItsDescriptionOnlyWhenItHasOne) {
+    const EstatePtr home = Game().GetAllResidenceEstates(Iran, static_cast<int>(EsateType::Maskooni)).front();
+    const EstatePtr shop = Game().GetAllEstates(Iran, static_cast<int>(EsateType::Maghazeh)).front();
+    ASSERT_FALSE(home->Description.empty());
+    ASSERT_TRUE(shop->Description.empty());
+    for (const EstatePtr& estate : {home, shop}) {
+        SCOPED_TRACE(estate->Id);
+        OpenOffer(*this, *estate);
+        const auto texts = Texts();
+        const auto line = std::ranges::find_if(texts, [](const Drive::ShownText& text) {
+            return Drive::PathEndsWith(text.Path, "Estate/Facts/Description");
+        });
+        EXPECT_EQ(line == texts.end() ? "" : line->Text,
+                  estate->Description.empty() ? "" : Fa::ToFaString(estate->Description));
+        Tap("Return");
+    }
+}
+
 TEST_F(Purchases, AnAccountIsRefusedWithoutItsPriceOnHand) {
     const BankAccountPtr account = Game().GetAllBankAccounts(Iran).front();
     GiveDocuments();

@@ -87,7 +87,7 @@ Node EstateDialog() {
             {
                 .Facts =
                     {
-                        Row({Text(dialog.DescriptionTextMesh, Styles::Note).Lines(2).Grow()}).Named("Description"),
+                        Row({Text(dialog.DescriptionTextMesh, Styles::Note).Named("Description").Lines(2).Grow()}),
                         ValueLine("متراژ", dialog.AreaValueTextMesh).Named("Area"),
                         ValueLine("شهر", dialog.CityValueTextMesh).Named("City"),
                         ValueLine("منطقه", dialog.CitySideValueTextMesh).Named("CitySide"),
