@@ -25,6 +25,8 @@ std::string Describe(const std::vector<Stretch>& silences) {
 
 // Every half second: the momentary and the short-term loudness of what was heard up to then.
 void PrintLoudnessOverTime(const Sound& heard) {
+    if (heard.Samples.size() < static_cast<std::size_t>(heard.Rate) * 4)
+        throw std::runtime_error("the recording is too short");
     constexpr double hopSeconds = 0.5;
     const std::vector<double> momentary = LoudnessOverTime(heard, 0.4, hopSeconds);
     const std::vector<double> shortTerm = LoudnessOverTime(heard, 3, hopSeconds);
@@ -40,6 +42,12 @@ void PrintLoudnessOverTime(const Sound& heard) {
         };
         fmt::print("{:>7.1f} {:>10} {:>10}\n", end, at(momentary, 0.4), at(shortTerm, 3));
     }
+    // How far the short-term loudness moved over the whole, and at most within one second.
+    const auto [quietest, loudest] = std::ranges::minmax(shortTerm);
+    double swing = 0;
+    for (std::size_t i = 2; i < shortTerm.size(); ++i)
+        swing = std::max(swing, std::abs(shortTerm[i] - shortTerm[i - 2]));
+    fmt::print("short-term: {:.1f} to {:.1f} LUFS; at most {:.1f} LU within a second\n", quietest, loudest, swing);
 }
 
 }  // namespace
