@@ -15,10 +15,10 @@ namespace Korvel::GamePlay {
 
 // With music switched off the tracks play on in silence, so switching it on again takes effect at once.
 //
-// Whatever lies over the game for a while (a step of the guide, a message) lowers the country's music with a lowering
-// of its own, as it locks the touch screen. The music keeps the lowest level that any living lowering asks for, and
-// glides to a new level rather than jumping; a lowering ends when its owner lifts it or dies, so no one can lift
-// another's.
+// Whatever lies over the game for a while (a step of the guide, a message) lowers the country's music, and the
+// registration's, with a lowering of its own, as it locks the touch screen; the quiz's music keeps its level. The music
+// keeps the lowest level that any living lowering asks for, and glides to a new level rather than jumping; a lowering
+// ends when its owner lifts it or dies, so no one can lift another's.
 class GamePlayAudioController final : public BehaviourBase {
 public:
     static inline Handle<GamePlayAudioController> Instance;
@@ -45,8 +45,6 @@ public:
     // Lowering the music again changes nothing; so does lifting a lowering that the owner does not hold.
     void SetBackgroundMusicLowVolume(const Engine::Tracked& owner);
     void ResetBackgroundMusicVolume(const Engine::Tracked& owner);
-    // The share of its level that the country's music is heard at now, from the lowest to 1.
-    float BackgroundMusicShare() const { return share_; }
 
     void FadeInQuizBackgroundMusic();
     void FadeOutQuizBackgroundMusic() { quiz_.isFadingOut = true; }
