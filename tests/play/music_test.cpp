@@ -25,16 +25,19 @@ protected:
 
     // The volume of the one loop that the driver's `sounds` command reports, or -1 when there is none or several.
     float Heard() {
-        const auto answer = nlohmann::json::parse(Drive::Answer(Driver(), "sounds"));
         float volume = -1;
         int loops = 0;
+        const auto answer = nlohmann::json::parse(Drive::Answer(Driver(), "sounds"));
         for (const auto& sound : answer["sounds"]) {
             if (!sound["loop"]) continue;
             volume = sound["volume"];
+            loop_ = sound["clip"];
             ++loops;
         }
         return loops == 1 ? volume : -1;
     }
+    // The clip of the loop that `Heard` found last.
+    const std::string& Loop() const { return loop_; }
 
     // The music's volume in each of the next frames.
     std::vector<float> Follow(int frames) {
@@ -74,17 +77,22 @@ protected:
         FollowPage();
         Fill("Register/Nickname", "سارا");
     }
+
+private:
+    std::string loop_;
 };
 
 TEST_F(Music, TheRegistrationHandsOverToTheFirstStepOfTheGuideAtItsLevel) {
     RegisterAndMeetTheFirstStep();
     const float registering = Heard();
     EXPECT_FLOAT_EQ(registering, Low);
+    EXPECT_EQ(Loop(), "Register");
     Driver().Tap(std::string_view("Register/Next"));
     std::vector<float> heard = {Heard()};
     const std::vector<float> untilTheStep = FollowUntilAStepOpens();
     heard.insert(heard.end(), untilTheStep.begin(), untilTheStep.end());
     EXPECT_EQ(State().Tutorial, "YouMustSelectFirstEmployee");
+    EXPECT_EQ(Loop(), "Iran");
     EXPECT_THAT(heard, Each(FloatNear(registering, 0.001)));
     EXPECT_THAT(Follow(30), Each(FloatNear(registering, 0.001)));
 }
