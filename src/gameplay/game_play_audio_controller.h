@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kit/behaviour_base.h"
 #include "model/enums/places.h"
@@ -13,6 +14,11 @@
 namespace Korvel::GamePlay {
 
 // With music switched off the tracks play on in silence, so switching it on again takes effect at once.
+//
+// Whatever lies over the game for a while (a step of the guide, a message) lowers the country's music, and the
+// registration's, with a lowering of its own, as it locks the touch screen; the quiz's music keeps its level. The music
+// keeps the lowest level that any living lowering asks for, and glides to a new level rather than jumping; a lowering
+// ends when its owner lifts it or dies, so no one can lift another's.
 class GamePlayAudioController final : public BehaviourBase {
 public:
     static inline Handle<GamePlayAudioController> Instance;
@@ -36,8 +42,9 @@ public:
     void StopBackgroundMusic() { background_.source->Stop(); }
     void FadeInBackgroundMusic(CountryType country, const std::string& eventId);
     void FadeoutBackgroundMusic() { background_.isFadingOut = true; }
-    void SetBackgroundMusicLowVolume() { background_.volume = DefaultBackgroundMusicVolume * 0.5f; }
-    void ResetBackgroundMusicVolume() { background_.volume = DefaultBackgroundMusicVolume; }
+    // Lowering the music again changes nothing; so does lifting a lowering that the owner does not hold.
+    void SetBackgroundMusicLowVolume(const Engine::Tracked& owner);
+    void ResetBackgroundMusicVolume(const Engine::Tracked& owner);
 
     void FadeInQuizBackgroundMusic();
     void FadeOutQuizBackgroundMusic() { quiz_.isFadingOut = true; }
@@ -46,8 +53,10 @@ public:
     // Ends the quiz music and brings the country's back, unless that is playing and staying anyway.
     void RestoreBackgroundMusic();
 
+    // With the guide on, the registration is the first of its steps, so its music keeps the level of the music under
+    // the guide, and the country's music takes over from it without a step.
     void PlayRegisterBackgroundMusic();
-    void StopRegisterBackgroundMusic() { register_.source->Stop(); }
+    void StopRegisterBackgroundMusic();
 
 private:
     struct Track {
@@ -56,19 +65,25 @@ private:
         bool isFadingIn = false;
         bool isFadingOut = false;
 
-        void Play(const std::filesystem::path& clip, float startVolume);
-        // Plays from volume 0 up to the full.
-        void FadeIn(const std::filesystem::path& clip);
-        void Step(float fullVolume);
-        void ApplyVolume() const;
+        void Play(const std::filesystem::path& clip, float startVolume, float share);
+        void Step(float fullVolume, float share);
+        void ApplyVolume(float share) const;
     };
 
     void Frame() override;
+    float ShareOf(const Track& track) const;
+    bool IsHeard() const;
+    void Start(Track& track, const std::filesystem::path& clip, float volume, bool fadesIn);
+    float TargetShare();
+    void GlideShare();
     std::filesystem::path GetCountryAudioClip(CountryType country, const std::string& eventId) const;
 
     Track background_;
     Track quiz_;
     Track register_;
+    std::vector<std::shared_ptr<Engine::Detail::Life>> lowerings_;
+    float share_ = 1;
+    bool wasHeard_ = false;
 };
 
 }  // namespace Korvel::GamePlay

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,9 @@ namespace {
 constexpr int BufferSamples = 1024;
 constexpr int Channels = 32;
 constexpr std::size_t EffectBudget = 2 << 20;
+// A loop starts, and goes on after a silence, somewhere in the middle of its wave, and rises over this many samples
+// (10 ms) so that it does not tick. The mixer's own fades move a whole buffer at a time, which ticks as well.
+constexpr int RiseFrames = 441;
 // Long enough that the card stays open between one tap and the next.
 constexpr std::chrono::seconds SilenceBeforeClosing{10};
 
@@ -35,6 +39,23 @@ Effect LoadEffect(const std::filesystem::path& clip) {
     return {{samples, Mix_FreeChunk}};
 }
 
+// An effect of the mixer on 16-bit stereo: the first `RiseFrames` frames after `done` was set to 0 rise from silence.
+void Rise(int /*channel*/, void* stream, int length, void* data) {
+    auto& done = *static_cast<std::atomic<int>*>(data);
+    auto* samples = static_cast<Sint16*>(stream);
+    int frame = done.load();
+    for (int i = 0; i + 1 < length / 2 && frame < RiseFrames; i += 2, ++frame) {
+        const float gain = static_cast<float>(frame) / RiseFrames;
+        samples[i] = static_cast<Sint16>(samples[i] * gain);
+        samples[i + 1] = static_cast<Sint16>(samples[i + 1] * gain);
+    }
+    done.store(frame);
+}
+
+void ForgetRise(int /*channel*/, void* data) {
+    delete static_cast<std::atomic<int>*>(data);
+}
+
 bool IsLong(const std::filesystem::path& clip) {
     std::error_code ignored;
     return std::filesystem::file_size(clip, ignored) > MixerAudio::LargestEffectFile;
@@ -48,7 +69,10 @@ public:
     Output() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
         IsOpen = Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, BufferSamples) == 0;
-        if (IsOpen) Mix_AllocateChannels(Channels);
+        if (!IsOpen) return;
+        Mix_AllocateChannels(Channels);
+        // The streamed clip has no channel of its own, so it rises with the whole mix.
+        Mix_RegisterEffect(MIX_CHANNEL_POST, Rise, nullptr, &StreamRise);
         Effects.SetBudget(EffectBudget);
     }
 
@@ -63,6 +87,7 @@ public:
 
     bool IsOpen = false;
     bool IsStreaming = false;
+    std::atomic<int> StreamRise = RiseFrames;
     LruCache<std::filesystem::path, Effect> Effects;
 };
 
@@ -118,7 +143,10 @@ private:
             if (!stream_) ThrowSdlError("cannot read the sound " + Clip().string());
             output.IsStreaming = true;
             Mix_VolumeMusic(Level());
+            SDL_LockAudio();
             Mix_FadeInMusicPos(stream_, repeats, 0, std::max(0.0, resumeAt_));
+            output.StreamRise = 0;
+            SDL_UnlockAudio();
             return;
         }
         // A channel that has only just ended still belongs to its source, so the mixer may not choose.
@@ -130,7 +158,10 @@ private:
         if (channel_ >= Channels) return Stop();
         samples_ = output.Effects.Get(Clip(), [this] { return LoadEffect(Clip()); }).Samples;
         Mix_Volume(channel_, Level());
+        SDL_LockAudio();
         Mix_PlayChannel(channel_, samples_.get(), repeats);
+        if (loops_) Mix_RegisterEffect(channel_, Rise, ForgetRise, new std::atomic<int>(0));
+        SDL_UnlockAudio();
     }
 
     void Release() {

@@ -13,7 +13,10 @@ constexpr std::size_t RememberedSounds = 1000;
 
 class RecordingAudio::Source final : public AudioSource {
 public:
-    explicit Source(RecordingAudio& device) : device_(device) { device_.sources_.push_back(this); }
+    explicit Source(RecordingAudio& device)
+        : device_(device), echo_(device.echo_ ? device.echo_->CreateSource() : nullptr) {
+        device_.sources_.push_back(this);
+    }
     ~Source() override { std::erase(device_.sources_, this); }
     Source(const Source&) = delete;
     Source& operator=(const Source&) = delete;
@@ -23,16 +26,35 @@ public:
         endsAt_ = Loop() ? std::numeric_limits<double>::infinity() : device_.now_ + ClipSeconds;
         device_.played_.push_back(Describe());
         if (device_.played_.size() > RememberedSounds) device_.played_.pop_front();
+        if (!echo_) return;
+        echo_->SetClip(Clip());
+        echo_->SetLoop(Loop());
+        FollowVolume();
+        echo_->Play();
     }
 
-    void Stop() override { endsAt_ = 0; }
+    void Stop() override {
+        endsAt_ = 0;
+        if (echo_) echo_->Stop();
+    }
+
+    void FollowVolume() {
+        if (echo_) echo_->SetVolume(Volume());
+    }
+
     bool IsPlaying() const override { return device_.now_ < endsAt_; }
     Sound Describe() const { return {Clip(), Volume(), Loop()}; }
 
 private:
     RecordingAudio& device_;
+    std::unique_ptr<AudioSource> echo_;
     double endsAt_ = 0;
 };
+
+void RecordingAudio::Advance(double seconds) {
+    now_ += seconds;
+    for (Source* source : sources_) source->FollowVolume();
+}
 
 std::unique_ptr<AudioSource> RecordingAudio::CreateSource() {
     return std::make_unique<Source>(*this);

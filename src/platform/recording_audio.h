@@ -21,9 +21,14 @@ public:
     // No file is read: every clip that does not loop lasts this long.
     static constexpr double ClipSeconds = 1;
 
+    RecordingAudio() = default;
+    // Each source plays on that device too, so that the sounds can be heard or recorded. It must outlive this one, and
+    // its sources follow the volumes of these at each `Advance`.
+    explicit RecordingAudio(AudioDevice& echo) : echo_(&echo) {}
+
     std::unique_ptr<AudioSource> CreateSource() override;
 
-    void Advance(double seconds) { now_ += seconds; }
+    void Advance(double seconds);
 
     // The latest thousand sounds that were started, oldest first, each with its volume at that moment.
     const std::deque<Sound>& Played() const { return played_; }
@@ -33,7 +38,8 @@ public:
 private:
     class Source;
 
-    std::vector<const Source*> sources_;
+    AudioDevice* echo_ = nullptr;
+    std::vector<Source*> sources_;
     std::deque<Sound> played_;
     double now_ = 0;
 };

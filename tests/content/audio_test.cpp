@@ -98,4 +98,16 @@ TEST(Audio, EveryTrackIsQuietAndLoopsWithoutAClickOrAGap) {
     }
 }
 
+// An event lasts for days, and its music plays as long as a country's does.
+TEST(Audio, EachEventsMusicComesRoundAsSeldomAsACountrys) {
+    int events = 0;
+    for (const auto& event : std::filesystem::directory_iterator(Platform::ExecutableFolder() / "events")) {
+        SCOPED_TRACE(event.path().filename().string());
+        const SoundMeter::Sound sound = SoundMeter::ReadSound(event.path() / "BackgroundMusic.mp3", true);
+        EXPECT_GE(sound.Samples.size(), static_cast<std::size_t>(sound.Rate) * 90);
+        ++events;
+    }
+    EXPECT_GT(events, 0);
+}
+
 }  // namespace

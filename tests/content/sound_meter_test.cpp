@@ -7,7 +7,9 @@
 #include <numbers>
 #include <string>
 
+#include "platform/files.h"
 #include "sound_meter/meter.h"
+#include "sound_meter/read.h"
 
 namespace SoundMeter {
 namespace {
@@ -100,6 +102,29 @@ TEST(SoundMeter, NamesEachFaultOfAGroup) {
     EXPECT_THAT(Faults(Measure(pause), Effects()), IsEmpty());
     EXPECT_THAT(Faults(Measure(Tone(0.5, 440, 0.005, false)), Effects()), ElementsAre(HasSubstr("outside -36 to -14")));
     EXPECT_THAT(Faults(Measure(Tone(0.5, 440, 0.8, false)), Effects()), ElementsAre(HasSubstr("outside -36 to -14")));
+}
+
+// A build that lost its sounds, or packaged one that the game cannot play, must not pass as measured.
+TEST(SoundMeter, RefusesAFolderThatLacksTheSoundsOrHoldsAnotherKindOfFile) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"assets/sounds/Cash.wav", "assets/music/Iran.wav"}, ""},
+        {{"assets/music/Iran.wav"}, "sounds is missing"},
+        {{"assets/sounds/Cash.wav"}, "music is missing"},
+        {{"assets/sounds/Cash.wav", "assets/sounds/Tap.ogg", "assets/music/Iran.wav"}, "Tap.ogg is no .wav file"},
+        {{"assets/sounds/Cash.wav", "assets/music/Iran.mp3"}, "Iran.mp3 is no .wav file"},
+    };
+    for (const auto& [files, fault] : cases) {
+        SCOPED_TRACE(fault);
+        const Platform::TemporaryFolder folder;
+        for (const std::string& file : files) Platform::WriteFile(folder.Path() / file, "RIFF");
+        if (fault.empty()) {
+            EXPECT_THAT(FindSounds(folder.Path()),
+                        ElementsAre(Field(&Packaged::Name, "music/Iran"), Field(&Packaged::Name, "sounds/Cash")));
+        } else {
+            EXPECT_THAT([&] { FindSounds(folder.Path()); },
+                        testing::ThrowsMessage<std::runtime_error>(HasSubstr(fault)));
+        }
+    }
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "synth/mixer.h"
 #include "synth/score.h"
@@ -22,6 +24,25 @@ auto IsNote(double start, double length, double hertz) {
     using testing::DoubleNear, testing::Field;
     return AllOf(Field(&Note::Start, DoubleNear(start, 1e-9)), Field(&Note::Length, DoubleNear(length, 1e-9)),
                  Field(&Note::Hertz, DoubleNear(hertz, 0.01)));
+}
+
+// The length of one wave of the sound's pitch, in samples: the shortest lag at which it is nearly as like itself as it
+// gets, between 2 and 20 ms. An instrument's overtones do not mislead it, as they would a count of zero crossings.
+double Period(std::span<const float> sound) {
+    const auto likeness = [&](std::size_t lag) {
+        double sum = 0;
+        for (std::size_t i = lag; i < sound.size(); ++i) sum += sound[i] * sound[i - lag];
+        return sum;
+    };
+    std::vector<double> likenesses(SampleRate / 50);
+    for (std::size_t lag = SampleRate / 500; lag < likenesses.size(); ++lag) likenesses[lag] = likeness(lag);
+    const double most = std::ranges::max(likenesses);
+    for (std::size_t lag = SampleRate / 500 + 1; lag + 1 < likenesses.size(); ++lag) {
+        const double here = likenesses[lag];
+        if (here > 0.9 * most && here >= likenesses[lag - 1] && here >= likenesses[lag + 1])
+            return static_cast<double>(lag);
+    }
+    return 0;
 }
 
 TEST(Synth, ReadsTimesAndPitches) {
@@ -56,9 +77,18 @@ TEST(Synth, ABadScoreNamesFileLineAndFault) {
 TEST(Synth, ANoteAtTheEndOfALoopRingsOnInTuneAtItsStart) {
     const Samples sound = Mix(Read("loop 8\nplay bell from 8: A4"));
     ASSERT_EQ(sound.size(), 2u * SampleRate);
-    int waves = 0;
-    for (int i = 1; i < SampleRate / 2; ++i) waves += sound[i - 1] < 0 && sound[i] >= 0;
-    EXPECT_NEAR(waves, 220, 1);
+    EXPECT_NEAR(Period(std::span(sound).first(SampleRate / 2)), SampleRate / 440.0, 1);
+}
+
+// The sampled instruments have a key for each semitone; koron and sori retune the nearest one.
+TEST(Synth, ASampledInstrumentPlaysQuarterTonesInTune) {
+    const std::pair<std::string, double> notes[] = {{"E4", 329.63}, {"Ep4", 320.24}, {"Eb4", 311.13}, {"F>4", 359.46}};
+    for (const auto& [note, hertz] : notes) {
+        SCOPED_TRACE(note);
+        const Samples sound = Mix(Read("play kanun: " + note));
+        ASSERT_GT(sound.size(), SampleRate / 2u);
+        EXPECT_NEAR(Period(std::span(sound).subspan(SampleRate / 20, SampleRate / 4)), SampleRate / hertz, 0.8);
+    }
 }
 
 TEST(Synth, ALoudnessThatWouldClipIsLowered) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -80,6 +81,28 @@ TEST_F(MixerAudioTest, MixesSourcesAndKeepsMusicAcrossAPause) {
     audio_.SetPaused(true);
     EXPECT_TRUE(WasHeard(504));
     EXPECT_THAT(Failures, testing::IsEmpty());
+}
+
+// A loop, streamed or decoded whole, starts on a sample far from zero; it must rise to it, or it ticks.
+TEST_F(MixerAudioTest, ALoopRisesFromSilenceAtItsStart) {
+    for (const int streamed : {1, 0}) {
+        SCOPED_TRACE(streamed ? "streamed" : "decoded whole");
+        const auto other = streamed ? nullptr : Play(1, true);
+        const auto music = Play(20000, true);
+        for (int frame = 0; frame < 10; ++frame) {
+            audio_.Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        audio_.SetPaused(true);
+        const std::string heard = ReadFile(heard_);
+        std::vector<std::int16_t> samples(heard.size() / 2);
+        std::memcpy(samples.data(), heard.data(), samples.size() * 2);
+        const auto first = std::ranges::find_if(samples, [](std::int16_t sample) { return sample > 100; });
+        ASSERT_NE(first, samples.end());
+        EXPECT_LT(*first, 2000);
+        EXPECT_TRUE(WasHeard(streamed ? 20000 : 20001));
+        audio_.SetPaused(false);
+    }
 }
 
 TEST_F(MixerAudioTest, MutedMusicLeavesTheCardClosed) {

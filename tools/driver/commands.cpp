@@ -119,6 +119,13 @@ void AnswerState(Request& request) {
                            {"operations", Describe(state.Operations)}});
 }
 
+void AnswerSounds(Request& request) {
+    Json& list = request.Answer["sounds"] = Json::array();
+    for (const auto& [clip, volume, loop] : request.Driver.Audio().Playing()) {
+        list.push_back({{"clip", clip.stem().string()}, {"volume", std::round(volume * 1000) / 1000}, {"loop", loop}});
+    }
+}
+
 void Set(Request& request) {
     Arguments& given = request.Given;
     const auto what = given.Next<std::string>("cash, gold, level, registered or tutorial");
@@ -166,6 +173,7 @@ void Perform(Request& request) {
         {"targets", AnswerTargets},
         {"texts", AnswerTexts},
         {"state", AnswerState},
+        {"sounds", AnswerSounds},
         {"set", Set},
         {"shot", [](Request& r) { r.Driver.Shot(r.Given.Rest("FILE.png")); }},
         {"quit", [](Request& r) { r.Driver.Quit(); }},
@@ -178,17 +186,21 @@ void Perform(Request& request) {
 
 }  // namespace
 
+std::string Answer(Driver& driver, const std::string& command) {
+    Request request{driver, Arguments(command), {{"ok", true}, {"errors", nullptr}}};
+    try {
+        Perform(request);
+    } catch (const std::exception& failure) {
+        request.Answer.update({{"ok", false}, {"why", failure.what()}});
+    }
+    request.Answer["errors"] = driver.TakeErrors();
+    if (driver.HasQuit()) request.Answer["quit"] = true;
+    return request.Answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 void Serve(Driver& driver, std::istream& commands, std::ostream& answers) {
     for (std::string line; std::getline(commands, line);) {
-        Request request{driver, Arguments(line), {{"ok", true}, {"errors", nullptr}}};
-        try {
-            Perform(request);
-        } catch (const std::exception& failure) {
-            request.Answer.update({{"ok", false}, {"why", failure.what()}});
-        }
-        request.Answer["errors"] = driver.TakeErrors();
-        if (driver.HasQuit()) request.Answer["quit"] = true;
-        answers << request.Answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+        answers << Answer(driver, line) << std::endl;
         if (driver.HasQuit()) return;
     }
     driver.Quit();

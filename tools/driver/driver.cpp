@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 
 #include "driver/screen.h"
 #include "engine/text_entry.h"
@@ -28,6 +29,9 @@ std::int64_t TicksAfter(std::int64_t frames) {
 Driver::Driver(const DriverOptions& options)
     : size_(options.Size),
       clock_(options.Utc),
+      heard_(options.IsHeard ? std::make_unique<Platform::MixerAudio>() : nullptr),
+      audio_(heard_ ? Platform::RecordingAudio(*heard_) : Platform::RecordingAudio()),
+      frameDue_(std::chrono::steady_clock::now()),
       runner_(options, clock_, audio_, [this](const Platform::Command& command) { launched_.push_back(command); }) {
     runner_.Stage().Resize({static_cast<float>(size_.Width), static_cast<float>(size_.Height)});
     runner_.Step();
@@ -40,6 +44,10 @@ void Driver::Step(std::int64_t frames) {
         clock_.Set(clock_.UtcNow().AddTicks(TicksAfter(frame + 1) - TicksAfter(frame)));
         audio_.Advance(1.0 / Engine::FramesPerSecond);
         runner_.Step();
+        if (!heard_) continue;
+        heard_->Update();
+        frameDue_ += std::chrono::microseconds(1'000'000 / Engine::FramesPerSecond);
+        std::this_thread::sleep_until(frameDue_);
     }
 }
 

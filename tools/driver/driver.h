@@ -1,8 +1,10 @@
 // The whole game, run without a window on a clock that the caller moves.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +15,7 @@
 #include "platform/failures.h"
 #include "platform/geometry.h"
 #include "platform/input.h"
+#include "platform/mixer_audio.h"
 #include "platform/process.h"
 #include "platform/recording_audio.h"
 #include "runner/runner.h"
@@ -23,6 +26,9 @@ struct DriverOptions : RunnerOptions {
     Platform::PixelSize Size{540, 960};
     // The first moment of 2025.
     Platform::DateTime Utc = Platform::DateTime::FromUnixSeconds(1'735'689'600);
+    // Plays the sounds on the real mixer as well, and runs the frames in real time, so that they can be heard or
+    // recorded (with SDL_AUDIODRIVER=disk).
+    bool IsHeard = false;
 };
 
 // There is one at a time. What it shows is read with screen.h and game_state.h. Positions are in real pixels.
@@ -78,7 +84,10 @@ private:
     std::vector<Platform::Command> launched_;
     Platform::PixelSize size_;
     Platform::ManualClock clock_;
+    std::unique_ptr<Platform::MixerAudio> heard_;
     Platform::RecordingAudio audio_;
+    // When the frame that is running now is due, in real time, for a driver that is heard.
+    std::chrono::steady_clock::time_point frameDue_;
     Korvel::Runner runner_;
 };
 

@@ -22,6 +22,9 @@ int main(int argc, char** argv) try {
     app.add_option("--size", size, "The screen's size (default: 540x960)")->option_text("WxH");
     app.add_option("--seed", options.Seed, "Seeds the random generator (default: 1)")->option_text("N");
     app.add_option("--utc", utc, "The time at the start (default: 1 January 2025)")->option_text("UNIX_SECONDS");
+    app.add_flag("--heard", options.IsHeard,
+                 "Plays the sounds and runs in real time; with SDL_AUDIODRIVER=disk and SDL_DISKAUDIOFILE=FILE it "
+                 "records them");
     CLI11_PARSE(app, argc, argv);
 
     options.DataFolder = dataFolder;

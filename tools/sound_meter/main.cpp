@@ -1,4 +1,5 @@
-// velmora-sound-meter: measures every packaged sound and fails on one that clips, falls silent or is too loud or quiet.
+// velmora-sound-meter: measures every packaged sound and fails on one that clips, falls silent or is too loud or quiet;
+// or prints the loudness of a recording of the game's mix over time.
 #include <algorithm>
 #include <exception>
 #include <filesystem>
@@ -12,37 +13,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace SoundMeter;
-
-struct Packaged {
-    fs::path Path;
-    std::string Name;
-    const Group* Kind;
-};
-
-// The effects and the loops in the folder of the programs, in the order of their names.
-std::vector<Packaged> FindSounds(const fs::path& folder) {
-    std::vector<Packaged> sounds;
-    const auto add = [&](const fs::path& subfolder, const Group& group) {
-        if (!fs::is_directory(folder / subfolder)) return;
-        for (const auto& entry : fs::directory_iterator(folder / subfolder)) {
-            if (entry.path().extension() != ".wav") continue;
-            sounds.push_back({entry.path(), (subfolder.filename() / entry.path().stem()).string(), &group});
-        }
-    };
-    add("assets/sounds", Effects());
-    add("assets/music", MusicLoops());
-    if (fs::is_directory(folder / "events")) {
-        for (const auto& event : fs::directory_iterator(folder / "events")) {
-            const fs::path music = event.path() / "BackgroundMusic.mp3";
-            if (fs::exists(music))
-                sounds.push_back({music, "events/" + event.path().filename().string(), &MusicLoops()});
-        }
-    }
-    std::ranges::sort(sounds, {}, &Packaged::Name);
-    return sounds;
-}
 
 std::string Describe(const std::vector<Stretch>& silences) {
     if (silences.empty()) return "none";
@@ -52,11 +23,52 @@ std::string Describe(const std::vector<Stretch>& silences) {
     return text;
 }
 
+// Every half second: the momentary and the short-term loudness of what was heard up to then.
+void PrintLoudnessOverTime(const Sound& heard) {
+    if (heard.Samples.size() < static_cast<std::size_t>(heard.Rate) * 4)
+        throw std::runtime_error("the recording is too short");
+    constexpr double hopSeconds = 0.5;
+    const std::vector<double> momentary = LoudnessOverTime(heard, 0.4, hopSeconds);
+    const std::vector<double> shortTerm = LoudnessOverTime(heard, 3, hopSeconds);
+    fmt::print("{:>7} {:>10} {:>10}\n", "seconds", "momentary", "short-term");
+    for (std::size_t i = 0; i < momentary.size(); ++i) {
+        const double end = static_cast<double>(i) * hopSeconds;
+        // A window reaches back from its end; before the first 3 s the short-term loudness has no full window.
+        const auto at = [&](const std::vector<double>& levels, double window) {
+            const auto back = static_cast<std::ptrdiff_t>(std::lround(window / hopSeconds));
+            const auto start = static_cast<std::ptrdiff_t>(i) - back;
+            return start >= 0 && start < std::ssize(levels) ? fmt::format("{:.1f}", std::max(-99.9, levels[start]))
+                                                            : std::string("-");
+        };
+        fmt::print("{:>7.1f} {:>10} {:>10}\n", end, at(momentary, 0.4), at(shortTerm, 3));
+    }
+    // How far the short-term loudness moved over the whole, and at most within one second.
+    const auto [quietest, loudest] = std::ranges::minmax(shortTerm);
+    double swing = 0;
+    for (std::size_t i = 2; i < shortTerm.size(); ++i)
+        swing = std::max(swing, std::abs(shortTerm[i] - shortTerm[i - 2]));
+    fmt::print("short-term: {:.1f} to {:.1f} LUFS; at most {:.1f} LU within a second\n", quietest, loudest, swing);
+}
+
 }  // namespace
 
 int main(int argumentCount, char** arguments) {
+    const std::string usage =
+        "Usage: velmora-sound-meter FOLDER\n"
+        "       velmora-sound-meter --heard MIX.raw\n"
+        "FOLDER holds the game's assets/ and events/. MIX.raw is what SDL's disk audio driver wrote while the game\n"
+        "played (tools/hear makes one).\n";
+    if (argumentCount == 3 && std::string(arguments[1]) == "--heard") {
+        try {
+            PrintLoudnessOverTime(ReadRecording(arguments[2]));
+            return 0;
+        } catch (const std::exception& failure) {
+            fmt::print(stderr, "{}\n", failure.what());
+            return 1;
+        }
+    }
     if (argumentCount != 2) {
-        fmt::print(stderr, "Usage: velmora-sound-meter FOLDER\nFOLDER holds the game's assets/ and events/.\n");
+        fmt::print(stderr, "{}", usage);
         return 2;
     }
     try {

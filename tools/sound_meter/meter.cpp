@@ -185,6 +185,17 @@ Figures Measure(const Sound& sound) {
     return figures;
 }
 
+std::vector<double> LoudnessOverTime(const Sound& sound, double windowSeconds, double hopSeconds) {
+    std::vector<double> loudness;
+    if (sound.Samples.empty()) return loudness;
+    const std::vector<double> squares = WeightedSquares(sound);
+    const std::size_t hop = std::max<std::size_t>(1, SampleCount(sound, hopSeconds));
+    for (const double level : Levels(sound, squares, SampleCount(sound, windowSeconds), hop)) {
+        loudness.push_back(Lufs(level));
+    }
+    return loudness;
+}
+
 const Group& MusicLoops() {
     static const Group group{
         .Name = "music loops", .QuietestLoudness = -30, .LoudestLoudness = -24, .MayNotFallSilent = true};

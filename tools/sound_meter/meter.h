@@ -45,6 +45,10 @@ struct Figures {
 
 Figures Measure(const Sound& sound);
 
+// The loudness of each span of `windowSeconds` that starts a multiple of `hopSeconds` in, in LUFS, ungated: 3 s gives
+// the short-term loudness and 0.4 s the momentary.
+std::vector<double> LoudnessOverTime(const Sound& sound, double windowSeconds, double hopSeconds);
+
 // The rules for one kind of sound.
 struct Group {
     std::string Name;

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -86,6 +87,46 @@ Sound ReadMp3(const std::filesystem::path& path, bool isLoop) {
 
 Sound ReadSound(const std::filesystem::path& path, bool isLoop) {
     return path.extension() == ".mp3" ? ReadMp3(path, isLoop) : ReadWav(path, isLoop);
+}
+
+Sound ReadRecording(const std::filesystem::path& path) {
+    constexpr int mixerRate = 44100;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error(path.string() + ": cannot read it");
+    const std::string bytes(std::istreambuf_iterator<char>(file), {});
+    Sound sound{.Rate = mixerRate};
+    std::int16_t frame[2];
+    for (std::size_t at = 0; at + sizeof frame <= bytes.size(); at += sizeof frame) {
+        SDL_memcpy(frame, bytes.data() + at, sizeof frame);
+        sound.Samples.push_back(static_cast<float>(frame[0] + frame[1]) / 2 / 32768);
+    }
+    return sound;
+}
+
+std::vector<Packaged> FindSounds(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::vector<Packaged> sounds;
+    const auto add = [&](const fs::path& subfolder, const Group& group) {
+        if (!fs::is_directory(folder / subfolder))
+            throw std::runtime_error((folder / subfolder).string() + " is missing");
+        for (const auto& entry : fs::directory_iterator(folder / subfolder)) {
+            if (entry.path().extension() != ".wav") {
+                throw std::runtime_error(entry.path().string() + " is no .wav file, and the game would not play it");
+            }
+            sounds.push_back({entry.path(), (subfolder.filename() / entry.path().stem()).string(), &group});
+        }
+    };
+    add("assets/sounds", Effects());
+    add("assets/music", MusicLoops());
+    if (fs::is_directory(folder / "events")) {
+        for (const auto& event : fs::directory_iterator(folder / "events")) {
+            const fs::path music = event.path() / "BackgroundMusic.mp3";
+            if (fs::exists(music))
+                sounds.push_back({music, "events/" + event.path().filename().string(), &MusicLoops()});
+        }
+    }
+    std::ranges::sort(sounds, {}, &Packaged::Name);
+    return sounds;
 }
 
 }  // namespace SoundMeter

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "sound_meter/meter.h"
 
@@ -9,5 +11,20 @@ namespace SoundMeter {
 
 // A .wav or an .mp3 file, at its own rate. Throws std::runtime_error.
 Sound ReadSound(const std::filesystem::path& path, bool isLoop);
+
+// What the mixer wrote in place of a sound card (SDL's disk audio driver): 16-bit stereo at the mixer's rate. A
+// sound in the middle of both channels reads as loud as its own file does.
+Sound ReadRecording(const std::filesystem::path& path);
+
+struct Packaged {
+    std::filesystem::path Path;
+    // Its folder and stem, such as "sounds/Cash" or "events/silk-road".
+    std::string Name;
+    const Group* Kind = nullptr;
+};
+
+// The effects and the loops in a build folder, in the order of their names. Throws std::runtime_error when the folder
+// lacks the effects or the music, or holds a file that the game cannot play as one.
+std::vector<Packaged> FindSounds(const std::filesystem::path& folder);
 
 }  // namespace SoundMeter

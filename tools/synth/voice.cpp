@@ -6,6 +6,8 @@
 #include <numbers>
 #include <random>
 
+#include "synth/sampled.h"
+
 namespace Synth {
 namespace {
 
@@ -15,51 +17,46 @@ constexpr double HighestHertz = 0.42 * SampleRate;
 constexpr double BendSeconds = 0.03;
 constexpr double VibratoHertz = 5;
 
-// The partials of two strings tuned almost alike, whose slow beating makes the shimmer of a course. A string struck
-// nearer its end (a smaller `place`) is thinner, and a larger `darkness` weakens the upper harmonics.
-std::vector<Partial> Strings(double place, double darkness, double detune) {
-    std::vector<Partial> partials;
-    for (int harmonic = 1; harmonic <= 14; ++harmonic) {
-        const double level = std::sin(std::numbers::pi * harmonic * place) / std::pow(harmonic, darkness);
-        const double ring = 1 / (0.75 + 0.25 * harmonic);
-        partials.push_back({harmonic * (1 - detune), level, ring});
-        partials.push_back({harmonic * (1 + 2 * detune), level * 0.5, ring * 0.8});
-    }
-    return partials;
+constexpr Instrument Program(int program) {
+    return {.Program = program};
 }
 
+constexpr Instrument Drum(int key) {
+    return {.DrumKey = key};
+}
+
+// The sampled voices are the nearest instruments of the General MIDI set, chosen by ear and by their attack, ringing
+// time and brightness: the santur is the hammered dulcimer, the kanun the koto (a plucked zither), the setar the sitar
+// (the brightest and longest ringing plucked lute), the oud the nylon-string guitar (the darkest), the ney the
+// shakuhachi (an end-blown flute), the bell the celesta, and the tombak's dum and tak a low conga and a muted high one,
+// a single drum with its two strokes. What no instrument of the set plays stays our own: the clink of coins, a falling
+// drop, a latch, the knock of wood at any pitch (the kit's blocks have two) and a shaker that answers at once (the
+// kit's swells for 40 ms, too slow for a tap).
 // clang-format off
 const std::vector<Voice> Voices = {
-    {.Name = "santur", .RingSeconds = 2.4, .Partials = Strings(0.14, 1.45, 0.0008), .Noise = {0.05, 4, 1, 0.03}},
-    {.Name = "kanun", .RingSeconds = 1.6, .Partials = Strings(0.19, 1.4, 0.0005), .Noise = {0.06, 5, 1, 0.02}},
-    {.Name = "setar", .RingSeconds = 1.5, .Bend = 0.008, .Partials = Strings(0.11, 1.2, 0.0003),
-     .Noise = {0.05, 8, 1, 0.02}},
-    {.Name = "oud", .AttackSeconds = 0.003, .RingSeconds = 1.3, .Bend = -0.012, .Partials = Strings(0.16, 1.4, 0.001),
-     .Noise = {0.12, 3, 1, 0.04}},
-    {.Name = "bass", .AttackSeconds = 0.008, .RingSeconds = 2.2, .Partials = Strings(0.22, 1.8, 0.0002)},
-    {.Name = "marimba", .RingSeconds = 0.7, .Partials = {{1, 1, 1}, {4, 0.2, 0.25}, {9.9, 0.04, 0.1}}},
-    {.Name = "bell", .RingSeconds = 1.1,
-     .Partials = {{1, 1, 1}, {2, 0.25, 0.6}, {3, 0.08, 0.4}, {5.4, 0.05, 0.15}, {8.9, 0.03, 0.06}}},
+    {.Name = "santur", .RingSeconds = 2.4, .Sampled = Program(15)},
+    {.Name = "kanun", .RingSeconds = 1.6, .Sampled = Program(107)},
+    {.Name = "setar", .RingSeconds = 1.5, .Sampled = Program(104)},
+    {.Name = "oud", .RingSeconds = 1.3, .Sampled = Program(24)},
+    {.Name = "bass", .RingSeconds = 1.6, .Sampled = Program(32)},
+    {.Name = "marimba", .RingSeconds = 0.7, .Sampled = Program(12)},
+    {.Name = "bell", .RingSeconds = 1.1, .Sampled = Program(8)},
     // The high modes ring only for an instant: the glint of metal on metal.
     {.Name = "coin", .AttackSeconds = 0.001, .RingSeconds = 0.4,
      .Partials = {{1, 1, 1}, {1.007, 0.4, 0.8}, {2.32, 0.3, 0.5}, {3.9, 0.12, 0.3}, {5.95, 0.08, 0.15}, {8.4, 0.05, 0.08}},
      .Noise = {0.2, 2.5, 2, 0.02}},
     {.Name = "drop", .AttackSeconds = 0.004, .RingSeconds = 0.18, .Bend = -0.45, .Partials = {{1, 1, 1}}},
-    {.Name = "ney", .AttackSeconds = 0.09, .RingSeconds = 0.35, .IsHeld = true, .Bend = -0.015, .Vibrato = 0.004,
-     .Partials = {{1, 0.6}, {2, 0.17}, {3, 0.1}, {4, 0.025}}, .Noise = {0.12, 2, 4, 0.25}},
-    {.Name = "pad", .AttackSeconds = 0.7, .RingSeconds = 2, .IsHeld = true,
-     .Partials = {{0.999, 0.5}, {1.002, 0.2}, {2.001, 0.16}, {2.997, 0.06}}},
-    {.Name = "dum", .Pitch = 105, .RingSeconds = 0.4, .Bend = 0.4,
-     .Partials = {{1, 1, 1}, {1.59, 0.35, 0.5}, {2.3, 0.2, 0.3}}, .Noise = {0.2, 4, 1, 0.05}},
-    {.Name = "tak", .Pitch = 520, .AttackSeconds = 0.001, .RingSeconds = 0.11,
-     .Partials = {{1, 0.6, 1}, {1.59, 0.4, 0.7}, {2.65, 0.3, 0.5}}, .Noise = {0.7, 4, 1, 0.06}},
+    {.Name = "ney", .RingSeconds = 0.35, .IsHeld = true, .Sampled = Program(77)},
+    {.Name = "pad", .RingSeconds = 2, .IsHeld = true, .Sampled = Program(89)},
+    {.Name = "dum", .Pitch = 105, .RingSeconds = 0.4, .Sampled = Drum(64)},
+    {.Name = "tak", .Pitch = 520, .RingSeconds = 0.11, .Sampled = Drum(62)},
     {.Name = "wood", .Pitch = 900, .AttackSeconds = 0.001, .RingSeconds = 0.08,
      .Partials = {{1, 1, 1}, {2.57, 0.3, 0.5}}, .Noise = {0.3, 2, 1, 0.015}},
     {.Name = "latch", .Pitch = 1500, .AttackSeconds = 0.0005, .RingSeconds = 0.06,
      .Partials = {{1, 0.5, 1}, {1.73, 0.4, 0.8}, {2.9, 0.3, 0.6}}, .Noise = {1.2, 1.6, 1.5, 0.03}},
-    {.Name = "clap", .Pitch = 1300, .AttackSeconds = 0.003, .Noise = {2, 1, 1.6, 0.11}},
+    {.Name = "clap", .Pitch = 1300, .RingSeconds = 0.11, .Sampled = Drum(39)},
     {.Name = "shaker", .Pitch = 5000, .AttackSeconds = 0.015, .Noise = {1, 1, 1.5, 0.13}},
-    {.Name = "blast", .Pitch = 500, .AttackSeconds = 0.001, .Noise = {3, 1, 0.6, 0.45}},
+    {.Name = "blast", .Pitch = 500, .RingSeconds = 0.45, .Sampled = Program(127)},
 };
 // clang-format on
 
@@ -116,6 +113,7 @@ const Voice* FindVoice(std::string_view name) {
 }
 
 Samples PlayNote(const Voice& voice, double hertz, double seconds) {
+    if (voice.Sampled) return PlaySampledNote(voice, hertz, seconds);
     Samples note;
     std::vector<double> phases;
     for (const Partial& partial : voice.Partials) {

@@ -1,6 +1,7 @@
 // The instruments that a score can play.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -27,7 +28,16 @@ struct Noise {
     double RingSeconds = 0.05;
 };
 
-// An instrument: a set of partials and a band of noise that swell, then die away.
+// A sampled instrument of the General MIDI sound font.
+struct Instrument {
+    // The melodic program, from 0, or -1 for a drum of the percussion kit.
+    int Program = -1;
+    // The kit's key of the drum.
+    int DrumKey = 0;
+};
+
+// An instrument: a sampled one of the sound font, or our own, made of partials and a band of noise that swell, then
+// die away.
 struct Voice {
     std::string_view Name;
     // The pitch, in hertz, of a hit that names no note.
@@ -43,6 +53,8 @@ struct Voice {
     double Vibrato = 0;
     std::vector<Partial> Partials;
     Synth::Noise Noise;
+    // In place of the partials and the noise. Its key is held for `RingSeconds`, or for the note of a held voice.
+    std::optional<Instrument> Sampled;
 };
 
 // The voice of that name, or null.

@@ -13,13 +13,13 @@ void MessageController::ShowView(MessageViewType viewType, std::any payload, std
     HideView();
     MessageViews.at(viewType)->Show(std::move(payload), std::move(hideAction));
     openMessage_ = viewType;
-    GamePlayAudioController::Instance->SetBackgroundMusicLowVolume();
+    GamePlayAudioController::Instance->SetBackgroundMusicLowVolume(*this);
     TouchController::Instance->DisableAllTouchWithMessageException(*this);
 }
 
 void MessageController::HideView(std::optional<MessageViewType> viewType) {
     if (!openMessage_ || (viewType && viewType != openMessage_)) return;
-    GamePlayAudioController::Instance->ResetBackgroundMusicVolume();
+    GamePlayAudioController::Instance->ResetBackgroundMusicVolume(*this);
     TouchController::Instance->ResetMessageTouchException(*this);
     MessageViews.at(*std::exchange(openMessage_, std::nullopt))->GetObject().SetActive(false);
 }

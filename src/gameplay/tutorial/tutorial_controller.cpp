@@ -98,7 +98,17 @@ bool TutorialController::Offer(TutorialViewType type, bool isDelayed) {
     Offered& offered = offered_[type];
     offered.time = Now() + (isDelayed ? Tuning().TutorialDisplayDelayTime : 0);
     offered.isDelayed = isDelayed;
+    HoldMusic();
     return true;
+}
+
+// A step that follows another after a short wait keeps the music where the last one left it.
+void TutorialController::HoldMusic() {
+    GamePlayAudioController& music = *GamePlayAudioController::Instance;
+    const bool isStepComing = std::ranges::any_of(
+        offered_, [](const auto& entry) { return entry.second.isDelayed && Now() < entry.second.time; });
+    if (IsInTutorial() || isStepComing) return music.SetBackgroundMusicLowVolume(*this);
+    music.ResetBackgroundMusicVolume(*this);
 }
 
 bool TutorialController::MustWait(const TutorialView& step, Offered& offered) const {
@@ -130,7 +140,7 @@ void TutorialController::ShowView(TutorialViewType type) {
     // Closing one step may open another.
     while (IsInTutorial() && currentTutorialView_ != type) HideView();
     Views().HideMessage();
-    GamePlayAudioController::Instance->SetBackgroundMusicLowVolume();
+    GamePlayAudioController::Instance->SetBackgroundMusicLowVolume(*this);
     AudioController::Instance->PlayShowTutorial();
     currentTutorialView_ = type;
     ShowPage(0);
@@ -142,7 +152,7 @@ void TutorialController::HideView(std::optional<TutorialViewType> type) {
     if (!IsInTutorial() || (type && type != currentTutorialView_)) return;
     const TutorialView& step = Step(*std::exchange(currentTutorialView_, std::nullopt));
     ViewObject->SetActive(false);
-    GamePlayAudioController::Instance->ResetBackgroundMusicVolume();
+    HoldMusic();
     TouchController::Instance->ResetTouchException(*this);
     Hub().HideTutorial();
     if (step.IsSeenOnHide) MarkSeen(step.ViewType);
@@ -222,6 +232,7 @@ void TutorialController::Frame() {
         Platform::Guarded([&] { TryToOpen(step); });
         entry = offered_.erase(entry);
     }
+    HoldMusic();
 }
 
 }  // namespace Korvel::GamePlay::Tutorial

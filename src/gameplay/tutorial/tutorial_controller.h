@@ -66,6 +66,7 @@ private:
     bool Offer(TutorialViewType type, bool isDelayed = false);
     bool OfferAfterDelay(TutorialViewType type) { return Offer(type, true); }
     bool MustWait(const TutorialView& step, Offered& offered) const;
+    void HoldMusic();
     void TryToOpen(const TutorialView& step);
 
     void ShowPage(int index);
