@@ -105,7 +105,11 @@ bool TutorialController::MustWait(const TutorialView& step, Offered& offered) co
     const ViewController& views = Views();
     // The result of a quiz or a mini-game is part of what was paid for, so the wait lasts until its dialog closes.
     offered.hasMetPaidActivity = IsPaidActivityRunning() || (offered.hasMetPaidActivity && views.IsInShowDialog());
-    if (Now() < offered.time || offered.hasMetPaidActivity || views.VideoPanelObject->IsShowing()) return true;
+    // A step under the journey's screen would be missed, or closed by a tap on that screen.
+    if (Now() < offered.time || offered.hasMetPaidActivity || views.VideoPanelObject->IsShowing() ||
+        TouchController::Instance->IsUnderCover()) {
+        return true;
+    }
     if (offered.isDelayed && IsInTutorial()) return true;
     if (step.ShowPlace) return false;
     return views.IsInShowMenu() || views.IsInShowMessage() || (views.IsInShowDialog() && !step.IsOverDialog);
