@@ -365,7 +365,7 @@ TEST_F(TutorialAt, WithTheTutorialOffOnlyTheFullSafeIsExplained) {
 }
 
 TEST_F(TutorialAt, ARefusedCollectionIsExplainedAlsoBeforeItsStepsTurn) {
-    StartAt(TutorialViewType::NotEnoughCashForSelectEmployee);
+    StartAt(TutorialViewType::HomeAddNextJob);
     Away(3600);
     Drive::SetCash(State().Capacity);
     Tap("Incomes/Row_1/Collect");
