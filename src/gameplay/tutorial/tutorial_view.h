@@ -43,7 +43,7 @@ struct TutorialView {
     bool IsSeenOnHide = true;
 
     // All of these are optional.
-    // Takes the place of the rule of orders.
+    // Takes the place of the rule that it waits for the step that it builds on.
     std::function<bool()> IsDue;
     // Whether the player can do what the step asks. It is asked at the moment of opening.
     std::function<bool()> CanOpen;
