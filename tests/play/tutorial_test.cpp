@@ -483,6 +483,21 @@ TEST_F(TutorialAt, ALookAtTheProfileDoesNotHoldTheHomeViewsStepsBack) {
     EXPECT_EQ(State().Tutorial, "Achievement");
 }
 
+TEST_F(TutorialAt, OfTwoStepsDueTogetherTheLowerOrderOpensFirstAndTheOtherOnceItCloses) {
+    StartAt(TutorialViewType::EmployeePreRequestLevel);
+    // The degree's step is put first, against the order of their numbers.
+    Guide().Step(TutorialViewType::PreRequestDocumnets).Order = 0;
+    const JobPtr job = GamePlay::GamePlayController::Instance->NextJob;
+    job->Level = State().Level + 1;
+    As<DataObject::Employee>(job)->Educations.push_back(Game().GetAllEducations(CountryType::Iran).front());
+    Tap("Home/NextJob/Add");
+    LookAround();
+    EXPECT_EQ(State().Tutorial, "PreRequestDocumnets");
+    Guide().HideView();
+    LookAround();
+    EXPECT_EQ(State().Tutorial, "EmployeePreRequestLevel");
+}
+
 TEST_F(TutorialAt, TheMiniGameIsShownToWhoeverHasMoreThanItsStake) {
     StartAt(TutorialViewType::NotEnoughCashForSelectEmployee);
     Drive::SetCash(State().Capacity / 2);
