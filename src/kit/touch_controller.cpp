@@ -23,6 +23,11 @@ bool IsAlive(const TouchedDataObject2D& registration) {
 
 }  // namespace
 
+void TouchController::Init() {
+    if (Instance.IsAlive()) std::ranges::copy_if(Instance->locks_, back_inserter(locks_), &Lock::IsAlive);
+    Instance = this;
+}
+
 void TouchController::Register(TouchedDataObject2D registration, TouchCheckType type) {
     List& list = lists_[static_cast<int>(type)];
     std::erase_if(list, [](const auto& entry) { return !IsAlive(*entry); });
@@ -33,44 +38,45 @@ void TouchController::Register(TouchedDataObject2D registration, TouchCheckType 
 }
 
 void TouchController::DisableAllTouchWithMessageException(const Engine::Tracked& owner) {
-    Hold(owner, true, {});
+    Hold(owner, Layer::Message, {});
 }
 
 void TouchController::ResetMessageTouchException(const Engine::Tracked& owner) {
-    Lift(owner, true);
+    Lift(owner, Layer::Message);
 }
 
 void TouchController::DisableAllTouchWithException(const Engine::Tracked& owner, TouchAreaList touchAreas) {
-    Hold(owner, false, std::move(touchAreas));
-}
-
-void TouchController::AddException(const Engine::Tracked& owner, const Handle<Engine::Object>& touchArea) {
-    if (Lock* lock = Find(owner, false)) lock->touchAreas.push_back(touchArea);
+    Hold(owner, Layer::Areas, std::move(touchAreas));
 }
 
 void TouchController::ResetTouchException(const Engine::Tracked& owner) {
-    Lift(owner, false);
+    Lift(owner, Layer::Areas);
 }
 
-void TouchController::Hold(const Engine::Tracked& owner, bool isMessage, TouchAreaList touchAreas) {
-    if (Lock* lock = Find(owner, isMessage)) {
+void TouchController::DisableAllTouchUnderCover(const Engine::Tracked& owner) {
+    Hold(owner, Layer::Cover, {});
+}
+
+// A new lock goes on top of its layer, under those of the layers drawn over it.
+void TouchController::Hold(const Engine::Tracked& owner, Layer layer, TouchAreaList touchAreas) {
+    if (Lock* lock = Find(owner, layer)) {
         lock->touchAreas = std::move(touchAreas);
         return;
     }
-    const auto place = isMessage ? locks_.end() : std::ranges::find_if(locks_, &Lock::isMessage);
-    locks_.insert(place, Lock{owner.Life(), isMessage, std::move(touchAreas)});
+    const auto place = std::ranges::find_if(locks_, [layer](const Lock& lock) { return lock.layer > layer; });
+    locks_.insert(place, Lock{owner.Life(), layer, std::move(touchAreas)});
 }
 
-void TouchController::Lift(const Engine::Tracked& owner, bool isMessage) {
+void TouchController::Lift(const Engine::Tracked& owner, Layer layer) {
     std::erase_if(locks_, [&](const Lock& lock) {
-        return !lock.IsAlive() || (lock.owner == owner.Life() && lock.isMessage == isMessage);
+        return !lock.IsAlive() || (lock.owner == owner.Life() && lock.layer == layer);
     });
 }
 
-TouchController::Lock* TouchController::Find(const Engine::Tracked& owner, bool isMessage) {
+TouchController::Lock* TouchController::Find(const Engine::Tracked& owner, Layer layer) {
     std::erase_if(locks_, [](const Lock& lock) { return !lock.IsAlive(); });
-    const auto lock = std::ranges::find_if(
-        locks_, [&](const Lock& one) { return one.owner == owner.Life() && one.isMessage == isMessage; });
+    const auto lock =
+        std::ranges::find_if(locks_, [&](const Lock& one) { return one.owner == owner.Life() && one.layer == layer; });
     return lock == locks_.end() ? nullptr : &*lock;
 }
 
@@ -81,12 +87,17 @@ const TouchController::Lock* TouchController::Top() const {
 
 bool TouchController::IsInDisableWithMessage() const {
     const Lock* top = Top();
-    return top && top->isMessage;
+    return top && top->layer == Layer::Message;
 }
 
 bool TouchController::IsInDisableWithException() const {
     const Lock* top = Top();
-    return top && !top->isMessage;
+    return top && top->layer == Layer::Areas;
+}
+
+bool TouchController::IsUnderCover() const {
+    const Lock* top = Top();
+    return top && top->layer == Layer::Cover;
 }
 
 std::vector<const Engine::Tracked*> TouchController::LockOwners() const {
@@ -99,9 +110,10 @@ std::vector<const Engine::Tracked*> TouchController::LockOwners() const {
 
 bool TouchController::Allows(const Engine::Object& object, TouchCheckType type) const {
     const Lock* top = Top();
-    if (!top || top->isMessage || type == TouchCheckType::Message) {
-        return (top && top->isMessage) == (type == TouchCheckType::Message);
+    if (!top || top->IsMessage() || type == TouchCheckType::Message) {
+        return (top && top->IsMessage()) == (type == TouchCheckType::Message);
     }
+    // A cover has no areas.
     return std::ranges::any_of(
         top->touchAreas, [&](const auto& touchArea) { return touchArea.IsAlive() && object.IsWithin(*touchArea); });
 }

@@ -35,13 +35,15 @@ using TouchAreaList = std::vector<Engine::Handle<Engine::Object>>;
 //
 // Whatever covers the screen for a while (a dialog, the menu, a message, a step of the guide, a journey) locks it
 // with a lock of its own. Locks are held in a stack and the topmost decides what is served; a lock ends when its
-// owner lifts it or dies, so that no one can lift another's. A message is drawn over everything else, so its lock
-// stays above every other lock, however late that one came.
+// owner lifts it or dies, so that no one can lift another's. The stack follows the drawing: a message is drawn over
+// the game, and a journey's screen over everything, messages included, so their locks stay above every lock of a
+// lower layer, however late that one came.
 class TouchController final : public BehaviourBase {
 public:
     static inline Engine::Handle<TouchController> Instance;
 
-    void Init() override { Instance = this; }
+    // Takes over the locks whose owners outlive the scene before, since what survives a load is drawn over the next.
+    void Init() override;
 
     // Registering the same area and receiver twice in a list changes nothing.
     void Register(TouchedDataObject2D registration, TouchCheckType type = TouchCheckType::Normal);
@@ -53,13 +55,15 @@ public:
 
     // Area lock: touches fall through every registered area but these.
     void DisableAllTouchWithException(const Engine::Tracked& owner, TouchAreaList touchAreas);
-    // Adds to the owner's area lock, if it has one.
-    void AddException(const Engine::Tracked& owner, const Engine::Handle<Engine::Object>& touchArea);
     void ResetTouchException(const Engine::Tracked& owner);
 
-    // Whether the topmost lock is a message's or an area lock.
+    // Cover lock, for what hides the whole game: nothing is served. It ends when its owner dies.
+    void DisableAllTouchUnderCover(const Engine::Tracked& owner);
+
+    // Whether the topmost lock is a message's, an area lock or a cover.
     bool IsInDisableWithMessage() const;
     bool IsInDisableWithException() const;
+    bool IsUnderCover() const;
     // The owners of the living locks, from the bottom of the stack to its top.
     std::vector<const Engine::Tracked*> LockOwners() const;
 
@@ -80,17 +84,21 @@ private:
     List Receivers(TouchCheckType type, const Hits& hits) const;
     void Finish(bool tellsUntouched);
 
+    // In the order in which they are drawn.
+    enum class Layer { Areas, Message, Cover };
+
     struct Lock {
         std::shared_ptr<Engine::Detail::Life> owner;
-        bool isMessage = false;
+        Layer layer = Layer::Areas;
         TouchAreaList touchAreas;
 
         bool IsAlive() const { return !owner->isRetired; }
+        bool IsMessage() const { return layer == Layer::Message; }
     };
 
-    void Hold(const Engine::Tracked& owner, bool isMessage, TouchAreaList touchAreas);
-    void Lift(const Engine::Tracked& owner, bool isMessage);
-    Lock* Find(const Engine::Tracked& owner, bool isMessage);
+    void Hold(const Engine::Tracked& owner, Layer layer, TouchAreaList touchAreas);
+    void Lift(const Engine::Tracked& owner, Layer layer);
+    Lock* Find(const Engine::Tracked& owner, Layer layer);
     const Lock* Top() const;
 
     List lists_[3];

@@ -63,7 +63,6 @@ struct JobIncomePeriodReduce;
     X(OnOpenCharityDetail, OpenCharityDetail)                                                                  \
     X(OnShowTutorial, ShowTutorial)                                                                            \
     X(OnHideTutorial, HideTutorial)                                                                            \
-    X(OnAdventureDetailHide, AdventureDetailHide)                                                              \
     X(OnEstateDialogClose, EstateDialogClose)                                                                  \
     X(OnKorvelSafeCapacityIsFullDialogClose, KorvelSafeCapacityIsFullDialogClose)                              \
     X(OnReadyForTakeNextJob, ReadyForTakeNextJob)                                                              \

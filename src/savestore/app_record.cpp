@@ -48,4 +48,8 @@ Property<std::int64_t> Korvel::ExitCash(int countryId, std::string_view eventId)
     return {this, fmt::format("ExitCash{}{}", countryId, eventId), PlayerDefaults().DefaultCash};
 }
 
+Property<bool> Korvel::EventTermsDue(std::string_view eventId) {
+    return {this, fmt::format("EventTermsDue{}", eventId)};
+}
+
 }  // namespace Korvel::Data

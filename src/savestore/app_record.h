@@ -28,9 +28,12 @@ public:
     void SetExitTime(Platform::DateTime value, int countryId, std::string_view eventId);
     std::int64_t GetExitCash(int countryId, std::string_view eventId);
     void SetExitCash(std::int64_t value, int countryId, std::string_view eventId);
+    bool IsEventTermsDue(std::string_view eventId) { return EventTermsDue(eventId).Get(); }
+    void SetEventTermsDue(std::string_view eventId, bool isDue) { EventTermsDue(eventId).Set(isDue); }
 
 private:
     Property<std::int64_t> ExitCash(int countryId, std::string_view eventId);
+    Property<bool> EventTermsDue(std::string_view eventId);
 };
 
 }  // namespace Korvel::Data

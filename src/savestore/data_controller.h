@@ -28,6 +28,10 @@ public:
     void SetExitTime(Platform::DateTime value, int countryId, std::string_view eventId) override;
     std::int64_t GetExitCash(int countryId, std::string_view eventId) override;
     void SetExitCash(std::int64_t value, int countryId, std::string_view eventId) override;
+    bool IsEventTermsDue(std::string_view eventId) override { return korvelData_.IsEventTermsDue(eventId); }
+    void SetEventTermsDue(std::string_view eventId, bool isDue) override {
+        korvelData_.SetEventTermsDue(eventId, isDue);
+    }
 
     DataObject::Player GetPlayerDataObject() override;
     void UpdatePlayer(const PlayerUpdate& update) override;

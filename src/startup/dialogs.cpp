@@ -22,17 +22,15 @@ void Dialog::DialogController::ShowDialog(LoadingDialogViewType type, const std:
                                           std::function<void()> hideAction) {
     HideView();
     Controls::DialogBase& dialog = *DialogViews.at(type);
+    openDialog_ = type;
     TouchController::Instance->DisableAllTouchWithException(*this, {dialog.GetObject()});
     dialog.Show(payload, std::move(hideAction));
-    IsInShowDialog = true;
 }
 
 void Dialog::DialogController::HideView(std::optional<LoadingDialogViewType> type) {
+    if (!openDialog_ || (type && type != openDialog_)) return;
     TouchController::Instance->ResetTouchException(*this);
-    for (const auto& [viewType, dialog] : DialogViews) {
-        if (!type || type == viewType) dialog->GetObject().SetActive(false);
-    }
-    IsInShowDialog = false;
+    DialogViews.at(*std::exchange(openDialog_, std::nullopt))->GetObject().SetActive(false);
 }
 
 }  // namespace Korvel::Loading

@@ -33,13 +33,20 @@ private:
 
 namespace Dialog {
 
+// While a dialog is open, only what lies inside it can be touched.
 class DialogController final : public BehaviourBase {
 public:
     std::map<LoadingDialogViewType, Handle<Controls::DialogBase>> DialogViews;
-    bool IsInShowDialog = false;
+
+    std::optional<LoadingDialogViewType> OpenDialog() const { return openDialog_; }
+    bool IsInShowDialog() const { return openDialog_.has_value(); }
 
     void ShowDialog(LoadingDialogViewType type, const std::any& payload = {}, std::function<void()> hideAction = {});
+    // Closes the open dialog, and lifts its touch lock, if it is of that type or none is given.
     void HideView(std::optional<LoadingDialogViewType> type = {});
+
+private:
+    std::optional<LoadingDialogViewType> openDialog_;
 };
 
 }  // namespace Dialog

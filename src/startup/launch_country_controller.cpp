@@ -46,8 +46,6 @@ void LaunchCountryController::FirstFrame() {
 }
 
 void LaunchCountryController::Frame() {
-    // The lock is taken in the game's dispatcher once that exists, and ends when the journey is gone.
-    if (isLifting_ && TouchController::Instance) TouchController::Instance->DisableAllTouchWithException(*this, {});
     if (!isUnderWay_) return;
     Creep(*ProgressFillObject);
     if (!std::exchange(isCheckCountry_, true)) Attempt([this] { CheckCountry(); });
@@ -119,11 +117,12 @@ void LaunchCountryController::SendHome() {
 void LaunchCountryController::LoadGamePlayScene() {
     if (!Main::Instance->LoadAndInitData()) throw std::runtime_error("the destination could not be loaded");
     isUnderWay_ = false;
-    isLifting_ = true;
     game_.reset();
     Main::LoadScene(SceneType::GamePlay);
-    // Most journeys take a single frame, which would only flicker.
+    // Most journeys take a single frame, which would only flicker. The game's dispatcher takes the cover over from
+    // this scene's, so that nothing under it answers from the first frame until the journey is gone.
     Engine::Stage::Current().KeepAcrossLoads(GetObject());
+    TouchController::Instance->DisableAllTouchUnderCover(*this);
     ArrivalAnimator->SetTrigger(Resources::EnglishWord::Play);
 }
 

@@ -50,8 +50,6 @@ private:
     std::shared_ptr<DataObject::DataObjectController> game_;
     bool isCheckCountry_ = false;
     bool isUnderWay_ = true;
-    // The game-play scene is running under the journey, which still covers it.
-    bool isLifting_ = false;
 };
 
 }  // namespace Korvel::Loading

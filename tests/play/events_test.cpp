@@ -49,6 +49,26 @@ TEST_F(Events, OnlyARunningEventCanBeEnteredAndItsTermsAreShownOnce) {
     EXPECT_EQ(State().Message, "CountryLaunchConfirm");
 }
 
+TEST_F(Events, AComingEventsHelpReadsItAndItsTermsStillComeAtItsFirstLaunch) {
+    StartAsPlayer();
+    OpenEvents(*this);
+    Tap(ComingRound.Row + "/Help");
+    Tap("Information/Return");
+    EXPECT_FALSE(ObjectAt("Dialogs/Adventure/" + ComingRound.Row + "/New").IsShown());
+    EXPECT_EQ(TextAt("EventsTab/Badge"), "1");
+    EXPECT_EQ(TextAt("Status/Country/Badge"), "1");
+
+    // By then the running one has ended, and no event is new.
+    ComeBack(Game().FindPlayerEvent(ComingRound.Id)->RemainingToStartSecond() + 60);
+    EXPECT_THROW(TextAt("Status/Country/Badge"), std::runtime_error);
+    OpenEvents(*this);
+    Tap(ComingRound.Row + "/Launch");
+    EXPECT_EQ(State().Message, "Information");
+    Tap("Information/No");
+    Tap(ComingRound.Row + "/Launch");
+    EXPECT_EQ(State().Message, "CountryLaunchConfirm");
+}
+
 TEST_F(Events, TheBadgeCountsUnreadEventsUntilTheyEnd) {
     StartAsPlayer();
     EXPECT_EQ(TextAt("Status/Country/Badge"), "2");

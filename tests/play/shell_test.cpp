@@ -183,6 +183,8 @@ struct Cover {
     std::function<const Engine::Tracked*()> Owner;
     // A control of its own that answers while it is the topmost; none for a cover that lets nothing through.
     std::string Control;
+    // Its place in the drawing: what lies higher is drawn over what lies lower, whichever came first.
+    int Layer = 0;
 };
 
 GamePlay::Tutorial::TutorialController& Guide() {
@@ -193,9 +195,12 @@ const Cover Dialog{"Dialog", [](PlayTest&) { Views().ShowAdventureDialog(); }, [
                    [] { return Views().DialogControllerObject.Get(); }, "Adventure/Close"};
 const Cover Menu{"Menu", [](PlayTest&) { Views().ShowMenu(); }, [](PlayTest&) { Views().HideMenu(); },
                  [] { return Views().MenuControllerObject.Get(); }, "Menu/Exit"};
-const Cover Message{"Message", [](PlayTest&) { Views().ShowMessage(MessageViewType::NotEnoughCash); },
-                    [](PlayTest&) { Views().HideMessage(); }, [] { return Views().MessageControllerObject.Get(); },
-                    "NotEnoughCash/Return"};
+const Cover Message{"Message",
+                    [](PlayTest&) { Views().ShowMessage(MessageViewType::NotEnoughCash); },
+                    [](PlayTest&) { Views().HideMessage(); },
+                    [] { return Views().MessageControllerObject.Get(); },
+                    "NotEnoughCash/Return",
+                    1};
 const Cover GuideStep{"Guide",
                       [](PlayTest&) {
                           Game().UpdateTutorial({.isEnable = true});
@@ -209,9 +214,11 @@ const Cover Journey{
         ASSERT_TRUE(test.WaitUntil([&] { return test.State().Scene == "GamePlay"; }, 2));
     },
     [](PlayTest& test) { ASSERT_TRUE(test.WaitUntil([] { return !Loading::LaunchCountryController::Instance; }, 2)); },
-    [] { return Loading::LaunchCountryController::Instance.Get(); }, ""};
+    [] { return Loading::LaunchCountryController::Instance.Get(); },
+    "",
+    2};
 
-// The first opens first; the one named closes first.
+// The first opens first; the one named closes first. Their locks lie as they are drawn.
 struct TwoCovers {
     const Cover* Under;
     const Cover* Over;
@@ -234,7 +241,9 @@ TEST_P(CoverPairs, EachClosingLeavesExactlyTheLockOfWhatRemains) {
     const auto [under, over, isOverClosedFirst] = GetParam();
     under->Open(*this);
     over->Open(*this);
-    ASSERT_THAT(LockOwners(), ElementsAre(under->Owner(), over->Owner()));
+    const bool isDrawnAsOpened = under->Layer <= over->Layer;
+    ASSERT_THAT(LockOwners(),
+                ElementsAre((isDrawnAsOpened ? under : over)->Owner(), (isDrawnAsOpened ? over : under)->Owner()));
 
     const Cover& first = isOverClosedFirst ? *over : *under;
     const Cover& remaining = isOverClosedFirst ? *under : *over;
@@ -253,8 +262,12 @@ TEST_P(CoverPairs, EachClosingLeavesExactlyTheLockOfWhatRemains) {
 
 std::vector<TwoCovers> AllPairs() {
     std::vector<TwoCovers> pairs;
-    for (const auto& [under, over] :
-         {std::pair{&Dialog, &Menu}, {&Dialog, &Message}, {&Dialog, &GuideStep}, {&Journey, &Message}}) {
+    for (const auto& [under, over] : {std::pair{&Dialog, &Menu},
+                                      {&Dialog, &Message},
+                                      {&Dialog, &GuideStep},
+                                      {&Message, &Dialog},
+                                      {&Message, &Menu},
+                                      {&Journey, &Message}}) {
         for (const bool isOverClosedFirst : {true, false}) pairs.push_back({under, over, isOverClosedFirst});
     }
     return pairs;

@@ -5,6 +5,7 @@
 #include "online/db/event_files.h"
 #include "platform/sqlite.h"
 #include "savestore/loading.h"
+#include "startup/view_controller.h"
 #include "support/online_test.h"
 #include "support/task_steps.h"
 
@@ -86,6 +87,28 @@ TEST_F(StartUp, ANewerBuildIsOfferedAndAForcedOneCannotBePassed) {
     Tap("Update/Update");
     EXPECT_THAT(Driver().Launched(), Contains(Contains("https://store.example/velmora")));
     EXPECT_TRUE(Driver().HasQuit());
+}
+
+TEST_F(StartUp, OnlyAHideOfItsOwnOpenDialogFreesTheScreen) {
+    Options.AdjustSettings = [this](Settings& settings) {
+        settings.BaseURL = Server.Address();
+        settings.BundleVersionCode = 7;
+    };
+    Real.Game.SetVersion({.version = 8});
+    ASSERT_EQ(MessageAfterRestart(), "Update");
+    Loading::ViewController& views = *Loading::ViewController::Instance;
+    views.HideMessage();
+    views.ShowReturnDialog();
+    const auto lockOwners = [] { return TouchController::Instance->LockOwners(); };
+    const Engine::Tracked* dialogs = views.DialogControllerObject.Get();
+
+    // The scene has one dialog; any other type is one that is not open.
+    views.HideDialog(static_cast<LoadingDialogViewType>(1));
+    EXPECT_THAT(lockOwners(), testing::ElementsAre(dialogs));
+    EXPECT_TRUE(views.DialogControllerObject->IsInShowDialog());
+    views.HideDialog(LoadingDialogViewType::Return);
+    EXPECT_THAT(lockOwners(), IsEmpty());
+    EXPECT_FALSE(views.DialogControllerObject->IsInShowDialog());
 }
 
 TEST_F(StartUp, AnAccountantIsPaidForTheTimeSpentOnAMessage) {

@@ -1,4 +1,6 @@
 // Unlocking countries, the passport and visas, and the journey there and back.
+#include <optional>
+#include <string_view>
 #include <tuple>
 
 #include "platform/environment.h"
@@ -191,30 +193,64 @@ TEST_F(Travel, WhatIsEarnedAbroadStaysThereAndHomeIsAsItWasLeft) {
     EXPECT_EQ(standing(), abroad);
 }
 
-TEST_F(Travel, TheJourneyKeepsTapsFromTheGameItStillCoversButNotFromAMessageOverIt) {
-    const Platform::Vec2 menu = Drive::RequireTarget("Status/Menu").Bounds.Centre();
-    const auto lifts = [] { return static_cast<bool>(Loading::LaunchCountryController::Instance); };
-    SetOut(*this, Turkey);
-    ASSERT_TRUE(WaitUntil([this] { return State().Scene == "GamePlay"; }));
-    ASSERT_TRUE(lifts());
-    EXPECT_FALSE(CanTap("Status/Menu"));
-    Driver().Tap(menu);
-    EXPECT_TRUE(lifts());
-    ASSERT_TRUE(WaitUntil([&] { return !lifts(); }, 2));
-    EXPECT_FALSE(State().IsMenuOpen) << "a tap on the aeroplane opened the menu behind it";
-    EXPECT_TRUE(CanTap("Status/Menu"));
+// What may open while the journey's screen still covers the game, which must wait for it to lift.
+struct Hidden {
+    std::string Name;
+    // The guide is on, and offers its first step as the game opens.
+    bool IsGuided = false;
+    // On the game's first frame.
+    std::function<void(GameTest&)> Open;
+    // A control of what was opened, or of the game beneath.
+    std::string Control;
 
-    bool isAnswered = false;
+    friend void PrintTo(const Hidden& hidden, std::ostream* out) { *out << hidden.Name; }
+};
+
+class UnderTheJourney : public Travel, public testing::WithParamInterface<Hidden> {
+protected:
+    static bool Lifts() { return static_cast<bool>(Loading::LaunchCountryController::Instance); }
+
+    // Where the control is drawn, if it is, and else the middle of the screen.
+    Platform::Vec2 Where(std::string_view path) {
+        Engine::Stage& stage = Engine::Stage::Current();
+        std::optional<Engine::Rect> bounds;
+        stage.ForEachShown([&](Engine::Object& object, const Engine::Placement& place) {
+            if (Drive::PathEndsWith(object.Path(), path)) bounds = place.VisibleBounds();
+        });
+        if (bounds) return stage.GetCamera().DesignToScreen(*bounds).Centre();
+        return {Options.Size.Width * 0.5f, Options.Size.Height * 0.5f};
+    }
+};
+
+TEST_P(UnderTheJourney, NothingAnswersATapUntilItHasLifted) {
+    Game().UpdateTutorial({.isEnable = GetParam().IsGuided});
     SetOut(*this, Turkey);
-    ASSERT_TRUE(WaitUntil([this] { return State().Scene == "GamePlay"; }));
-    GamePlay::Views().ShowMessage(MessageViewType::NotEnoughCash, {}, [&](bool) { isAnswered = true; });
-    ASSERT_TRUE(WaitUntil([this] { return CanTap("NotEnoughCash/Return"); }, 0.3));
-    Driver().Tap("NotEnoughCash/Return");
-    EXPECT_TRUE(lifts());
-    EXPECT_TRUE(isAnswered);
-    EXPECT_EQ(State().Message, "");
-    EXPECT_FALSE(CanTap("Status/Menu")) << "the journey lost its lock to the message";
+    for (int frame = 0; frame < 60 && State().Scene != "GamePlay"; ++frame) Step();
+    ASSERT_TRUE(Lifts());
+    EXPECT_THAT(Drive::Targets(), IsEmpty()) << "the game's first frame";
+
+    GetParam().Open(*this);
+    // Long enough for the guide's delay, which is shorter than the lift.
+    Wait(0.6);
+    ASSERT_TRUE(Lifts());
+    EXPECT_THAT(Drive::Targets(), IsEmpty());
+    Driver().Tap(Where(GetParam().Control));
+    ASSERT_FALSE(Driver().HasQuit());
+
+    ASSERT_TRUE(WaitUntil([] { return !Lifts(); }, 2));
+    EXPECT_TRUE(WaitUntil([&] { return CanTap(GetParam().Control); }, 1)) << GetParam().Control;
+    EXPECT_EQ(State().View, "Home");
+    EXPECT_FALSE(State().IsMenuOpen);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Journey, UnderTheJourney,
+    testing::Values(Hidden{"TheGame", false, [](GameTest&) {}, "Status/Menu"},
+                    Hidden{"TheExitMessage", false, [](GameTest& test) { test.Driver().Back(); }, "Exit/Yes"},
+                    Hidden{"AGuideStep", true, [](GameTest&) {}, "Tutorial/Speech/Next"},
+                    Hidden{"ADialog", false, [](GameTest&) { GamePlay::Views().ShowAdventureDialog(); },
+                           "Adventure/Close"}),
+    [](const auto& info) { return info.param.Name; });
 
 TEST_F(Travel, APlayerWhoArrivesWithoutUnlockingStillHasAStartAndAWayHome) {
     Game().UpdatePlayer({.countryId = Turkey->Id});

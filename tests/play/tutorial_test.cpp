@@ -1,4 +1,6 @@
 // The tutorial's rules, and the ways in which a player might have been trapped by it.
+#include <map>
+
 #include "platform/preferences.h"
 #include "support/mini_game_steps.h"
 #include "support/newcomer.h"
@@ -175,6 +177,97 @@ TEST_F(TutorialTest, AFullSafeKeepsTheFirstCollectionsStepShutAndEndsIt) {
     EXPECT_TRUE(IsSeen(TutorialViewType::ReadyFirstPlayerEmployeeIncome));
 }
 
+TEST_F(TutorialTest, ANewcomerWhoPaysFromHisSavingsIsShownTheFullSafeAndTheResidence) {
+    PaysFromSavings = true;
+    std::vector<std::string> walk;
+    OnPage = [&] {
+        if (walk.empty() || walk.back() != State().Tutorial) walk.push_back(State().Tutorial);
+    };
+    ASSERT_TRUE(PlayToStep("AfterCashSafeCapacityIsFull")) << testing::PrintToString(walk);
+    EXPECT_FALSE(IsSeen(TutorialViewType::NotEnoughCashForSelectEmployee));
+    ASSERT_TRUE(PlayUntil([] { return IsSeen(TutorialViewType::PlayerResidenceDetail); }, 40));
+    const std::vector<std::string> residence = {"AfterCashSafeCapacityIsFull", "SelectPlayerResidenceType",
+                                                "SelectPlayerResidenceFirstChild", "PlayerResidenceDetail"};
+    EXPECT_FALSE(std::ranges::search(walk, residence).empty()) << testing::PrintToString(walk);
+}
+
+// How a player may go his own way, and so meet the guide's steps in an order of his own.
+struct PlayStyle {
+    std::string Name;
+    bool PaysFromSavings = false;
+    std::function<void(NewcomerTest&)> AfterCollection = [](NewcomerTest&) {};
+    bool IsGuideOnAtFirst = true;
+    // Whether he closes the guide's pointing at a degree instead of following it.
+    bool NeverStudies = false;
+
+    friend void PrintTo(const PlayStyle& style, std::ostream* out) { *out << style.Name; }
+};
+
+class TutorialStyles : public TutorialTest, public testing::WithParamInterface<PlayStyle> {
+protected:
+    static bool HasWalkedTheFirstJob() { return Game().Tutorial.IsEnable && IsSeen(TutorialViewType::HomeAddNextJob); }
+    static bool IsSafeFull() { return Game().Player.Cash >= Game().Player.TotalKorvelSafeCapacity(); }
+    static bool CanRaiseFirstJob() {
+        const auto& incomes = Game().IncomeTaskListViewItems;
+        return HasWalkedTheFirstJob() && incomes.size() >= 2 &&
+               Game().Player.Cash >= incomes.front()->Job()->ExperienceLevelUpPrice();
+    }
+};
+
+// At each collection, each step whose moment has come and that is still unseen counts one more income of waiting.
+TEST_P(TutorialStyles, EveryStepWhoseMomentHasComeOpensWithinAFewIncomes) {
+    using enum TutorialViewType;
+    const PlayStyle& style = GetParam();
+    PaysFromSavings = style.PaysFromSavings;
+    const std::vector<std::pair<TutorialViewType, std::function<bool()>>> moments = {
+        {Achievement, HasWalkedTheFirstJob},
+        {RichestPlayer, HasWalkedTheFirstJob},
+        {Adventure, HasWalkedTheFirstJob},
+        {PaperKorvel, HasWalkedTheFirstJob},
+        {AfterCashSafeCapacityIsFull, [] { return HasWalkedTheFirstJob() && IsSafeFull(); }},
+        {JobExperienceLevelUp, CanRaiseFirstJob},
+    };
+    std::map<TutorialViewType, int> waited;
+    OnCollection = [&] {
+        style.AfterCollection(*this);
+        for (const auto& [step, hasCome] : moments) {
+            if (!IsSeen(step) && hasCome()) ++waited[step];
+        }
+    };
+    OnPage = [&] {
+        if (style.NeverStudies && State().Tutorial == "PreRequestDocumnets") Guide().HideView();
+    };
+    AwaitGamePlay();
+    if (!style.IsGuideOnAtFirst) Drive::SetTutorialOff();
+    // Long enough for the safe to fill, and for most of the later steps.
+    ASSERT_TRUE(PlayUntil([this] { return Collections >= 25 && IsSeen(AfterCashSafeCapacityIsFull); }, 1800));
+    ASSERT_TRUE(HasWalkedTheFirstJob());
+
+    constexpr int fewIncomes = 6;
+    for (const auto& [step, incomes] : waited) {
+        EXPECT_LE(incomes, fewIncomes) << EnumHelper::GetEnumName(step) << (IsSeen(step) ? "" : ", never shown");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, TutorialStyles,
+                         testing::Values(PlayStyle{.Name = "PaysFromSavings", .PaysFromSavings = true},
+                                         PlayStyle{.Name = "ExchangesGold"},
+                                         PlayStyle{.Name = "NeverStudies", .NeverStudies = true},
+                                         PlayStyle{.Name = "FillsTheSafeEarly",
+                                                   .AfterCollection =
+                                                       [](NewcomerTest& test) {
+                                                           if (test.Collections == 1)
+                                                               Drive::SetCash(test.State().Capacity - 1);
+                                                       }},
+                                         PlayStyle{.Name = "SwitchesTheGuideOnLate",
+                                                   .AfterCollection =
+                                                       [](NewcomerTest& test) {
+                                                           if (test.Collections == 4)
+                                                               Game().UpdateTutorial({.isEnable = true});
+                                                       },
+                                                   .IsGuideOnAtFirst = false}),
+                         [](const auto& info) { return info.param.Name; });
+
 // A registered player with the first two jobs, who has seen every step before the given one: those of a lower order,
 // and those of its own walk.
 class TutorialAt : public TutorialTest {
@@ -274,21 +367,29 @@ TEST_F(TutorialAt, ASafeFilledBeforeAnyDegreeIsNeededLeadsStraightIntoTheResiden
 TEST_F(TutorialAt, GoldIsOfferedOnlyForAJobThatNothingButItsPriceKeepsOut) {
     StartAt(TutorialViewType::NotEnoughCashForSelectEmployee);
     const JobPtr job = GamePlay::GamePlayController::Instance->NextJob;
+    const auto employee = As<DataObject::Employee>(job);
+    ASSERT_TRUE(employee);
     const int level = job->Level;
     Drive::SetCash(job->Price - 1);
-    job->Level = State().Level + 1;
-    Tap("Home/NextJob/Add");
-    LookAround();
-    EXPECT_EQ(State().Tutorial, "EmployeePreRequestLevel") << "a job that needs a higher level";
-    Guide().HideView();
-    Views().HideDialog();
-    LookAround();
-    ASSERT_EQ(State().Tutorial, "");
+    // The step that opens over the job's dialog, which is then closed with it.
+    const auto stepOverJob = [this] {
+        Tap("Home/NextJob/Add");
+        LookAround();
+        const std::string step = State().Tutorial;
+        Guide().HideView();
+        Views().HideDialog();
+        LookAround();
+        EXPECT_EQ(State().Tutorial, "");
+        return step;
+    };
 
+    job->Level = State().Level + 1;
+    EXPECT_EQ(stepOverJob(), "EmployeePreRequestLevel") << "a job that needs a higher level";
     job->Level = level;
-    Tap("Home/NextJob/Add");
-    LookAround();
-    EXPECT_EQ(State().Tutorial, "NotEnoughCashForSelectEmployee");
+    employee->Educations.push_back(Game().GetAllEducations(CountryType::Iran).front());
+    EXPECT_EQ(stepOverJob(), "PreRequestDocumnets") << "a job that needs a degree";
+    employee->Educations.pop_back();
+    EXPECT_EQ(stepOverJob(), "NotEnoughCashForSelectEmployee");
 }
 
 class StepsBeforeOffers : public TutorialAt, public testing::WithParamInterface<TutorialViewType> {
@@ -365,7 +466,7 @@ TEST_F(TutorialAt, WithTheTutorialOffOnlyTheFullSafeIsExplained) {
 }
 
 TEST_F(TutorialAt, ARefusedCollectionIsExplainedAlsoBeforeItsStepsTurn) {
-    StartAt(TutorialViewType::NotEnoughCashForSelectEmployee);
+    StartAt(TutorialViewType::HomeAddNextJob);
     Away(3600);
     Drive::SetCash(State().Capacity);
     Tap("Incomes/Row_1/Collect");
@@ -380,6 +481,21 @@ TEST_F(TutorialAt, ALookAtTheProfileDoesNotHoldTheHomeViewsStepsBack) {
     Away(3600);
     Tap("Incomes/Row_1/Collect");
     EXPECT_EQ(State().Tutorial, "Achievement");
+}
+
+TEST_F(TutorialAt, OfTwoStepsDueTogetherTheLowerOrderOpensFirstAndTheOtherOnceItCloses) {
+    StartAt(TutorialViewType::EmployeePreRequestLevel);
+    // The degree's step is put first, against the order of their numbers.
+    Guide().Step(TutorialViewType::PreRequestDocumnets).Order = 0;
+    const JobPtr job = GamePlay::GamePlayController::Instance->NextJob;
+    job->Level = State().Level + 1;
+    As<DataObject::Employee>(job)->Educations.push_back(Game().GetAllEducations(CountryType::Iran).front());
+    Tap("Home/NextJob/Add");
+    LookAround();
+    EXPECT_EQ(State().Tutorial, "PreRequestDocumnets");
+    Guide().HideView();
+    LookAround();
+    EXPECT_EQ(State().Tutorial, "EmployeePreRequestLevel");
 }
 
 TEST_F(TutorialAt, TheMiniGameIsShownToWhoeverHasMoreThanItsStake) {

@@ -22,6 +22,10 @@ public:
     std::function<void()> OnPage = [] {};
     // How often a collection has raised the cash.
     int Collections = 0;
+    // Called after each of them.
+    std::function<void()> OnCollection = [] {};
+    // Looks at the next job only once it can be paid from the cash, and so never hears of gold for it.
+    bool PaysFromSavings = false;
 
     static Korvel::GamePlay::Tutorial::TutorialController& Guide() {
         return *Korvel::GamePlay::GamePlayController::Instance->TutorialControllerObject;
@@ -57,8 +61,10 @@ private:
     void Press(const std::string& path) {
         const auto cash = State().Cash;
         Driver().Tap(path);
-        if (path.ends_with("/Collect") && State().Cash > cash) ++Collections;
+        const bool isCollection = path.ends_with("/Collect") && State().Cash > cash;
+        if (isCollection) ++Collections;
         LookAround();
+        if (isCollection) OnCollection();
     }
     // Presses the first of these that can be pressed.
     bool PressAny(std::initializer_list<std::string> paths) {
@@ -113,7 +119,8 @@ private:
             if (!PressAnyEndingIn("Collect")) Pass(state.Operations.front().SecondsLeft);
         } else if (!isOnIncomes) {
             Press("IncomesTab");
-        } else if (lookedAt_.emplace(job->Id, state.Level, state.Cash >= job->Price).second) {
+        } else if ((!PaysFromSavings || state.Cash >= job->Price) &&
+                   lookedAt_.emplace(job->Id, state.Level, state.Cash >= job->Price).second) {
             Press("NextJob/Add");
         } else if (isSafeFull || (needsLevel && item && state.Cash >= item->Price)) {
             Press("Status/Menu");

@@ -114,7 +114,7 @@ TEST_F(Widgets, ALockLeavesOnlyItsAreasFreeAlsoThoseBuiltOrAddedLater) {
     FillList(30);
     Driver().Tap(button);
     Tap("Row_1");
-    touches.AddException(*this, plain->GetObject());
+    touches.DisableAllTouchWithException(*this, {list->GetObject(), plain->GetObject()});
     Tap("Plain");
     EXPECT_THAT(Heard(), ElementsAre("Row_1", "plain"));
 

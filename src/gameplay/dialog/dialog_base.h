@@ -25,6 +25,8 @@ public:
     virtual void Closed() {}
     // Whether the player is in the middle of something paid for, which a closing would forfeit.
     virtual bool IsPaidActivityRunning() const { return false; }
+    // What the opener gave. It stays until the next opening.
+    const std::any& Payload() const { return selectedObject_; }
 
 protected:
     virtual void FillViewItems() {}

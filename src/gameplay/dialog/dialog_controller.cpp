@@ -7,15 +7,11 @@
 
 namespace Korvel::GamePlay::Dialog {
 
-void DialogController::Init() {
-    Hub().OnAdventureDetailHide.Subscribe(this, &DialogController::LockTouches);
-}
-
 void DialogController::ShowDialog(DialogViewType viewType, std::any dialogObject, std::function<void()> hideAction) {
     DialogBase& dialog = *DialogViews.at(viewType);
     HideView();
     openDialog_ = viewType;
-    LockTouches();
+    TouchController::Instance->DisableAllTouchWithException(*this, {dialog.GetObject()});
     try {
         dialog.Show(std::move(dialogObject), std::move(hideAction));
     } catch (...) {
@@ -32,11 +28,6 @@ void DialogController::HideView(std::optional<DialogViewType> viewType) {
     DialogBase& dialog = *DialogViews.at(*std::exchange(openDialog_, std::nullopt));
     dialog.GetObject().SetActive(false);
     dialog.Closed();
-}
-
-void DialogController::LockTouches() const {
-    if (openDialog_)
-        TouchController::Instance->DisableAllTouchWithException(*this, {DialogViews.at(*openDialog_)->GetObject()});
 }
 
 }  // namespace Korvel::GamePlay::Dialog

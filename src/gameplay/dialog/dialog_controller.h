@@ -16,16 +16,12 @@ class DialogController final : public BehaviourBase {
 public:
     std::map<DialogViewType, Handle<DialogBase>> DialogViews;
 
-    void Init() override;
-
     std::optional<DialogViewType> OpenDialog() const { return openDialog_; }
     bool IsInShowDialog() const { return openDialog_.has_value(); }
 
     void ShowDialog(DialogViewType viewType, std::any dialogObject = {}, std::function<void()> hideAction = {});
     // Closes the open dialog, and lifts its touch lock, if it is of that type or none is given.
     void HideView(std::optional<DialogViewType> viewType = {});
-    // Limits touch to the open dialog, if there is one.
-    void LockTouches() const;
 
 private:
     std::optional<DialogViewType> openDialog_;

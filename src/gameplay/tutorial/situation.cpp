@@ -1,6 +1,8 @@
 // Reads the player's situation from the game and the screens.
 #include "gameplay/tutorial/situation.h"
 
+#include <algorithm>
+#include <any>
 #include <cstdint>
 
 #include "app/main.h"
@@ -61,8 +63,20 @@ bool CanTakeShownJob() {
 }
 
 bool LacksOnlyCashForShownJob() {
-    Engine::Object& dialog = JobDialog();
-    return dialog.IsShown() && !dialog.Find("LevelHint")->IsShown() && !dialog.Find("RequirementsHint")->IsShown();
+    const Dialog::DialogController& dialogs = *Views().DialogControllerObject;
+    if (dialogs.OpenDialog() != DialogViewType::EmployeeDetail) return false;
+    const auto* shown = std::any_cast<EmployeePtr>(&dialogs.DialogViews.at(DialogViewType::EmployeeDetail)->Payload());
+    if (!shown || !*shown) return false;
+    const DataObject::Employee& job = **shown;
+    // An employer accepts a degree from any country, but not one that is still being studied for.
+    const auto degrees = Game().GetAllPlayerEducations(std::nullopt);
+    const auto isHeld = [&](const EducationPtr& needed) {
+        return std::ranges::any_of(degrees, [&](const EducationPtr& degree) {
+            return degree->EducationId == needed->EducationId && degree->IsTake;
+        });
+    };
+    return Game().Player.Level >= job.Level && std::ranges::all_of(Game().GetEmployeeEducations(job), isHeld) &&
+           Game().Player.Cash < job.Price;
 }
 
 bool HasOutgrownFirstJobs() {

@@ -21,12 +21,15 @@ void ShowCharityTab(int page) {
 
 }  // namespace
 
-// An unseen step holds back all of a higher order. So a walk through several steps starts level with the end of the
-// walk before it, and the steps that a player may be long in meeting come last and share one order. A walk among
-// those shares it too, its steps waiting each for the one before.
+// A step waits only for the one that it names after it, and only while that one can still be shown. Every step that
+// comes after the first job waits for the end of that walk, so that none breaks into it, and none waits for a step
+// that a player may never meet, such as the gold for a job that he pays from his savings. The order only decides which
+// of two steps due at the same moment comes first.
 std::vector<TutorialView> TutorialController::MakeSteps() {
     using enum TutorialViewType;
     const auto isFirstJobDue = [this] { return GetIsActiveForDisplayByType(YouMustSelectFirstEmployee); };
+    // The end of the first walk: a job, its first income, and the next job within reach.
+    constexpr TutorialViewType firstWalk = HomeAddNextJob;
     return {
         // The first job.
         {.ViewType = WelcomeMessage,
@@ -35,6 +38,7 @@ std::vector<TutorialView> TutorialController::MakeSteps() {
          .ButtonAction = [] { Views().ShowGamePlayPlayerRegister(); }},
         {.ViewType = YouMustSelectFirstEmployee,
          .Order = 1,
+         .After = WelcomeMessage,
          .IsSeenOnHide = false,
          .CanOpen = CanAffordNextJob,
          .ButtonAction = [] { Views().ShowGamePlayEmployeeList(); }},
@@ -53,7 +57,10 @@ std::vector<TutorialView> TutorialController::MakeSteps() {
                  MarkSeen(YouMustSelectFirstEmployee);
                  MarkSeen(EmployeeList);
              }},
-        {.ViewType = FirstEmployeeInOperationList, .Order = 2, .CanOpen = IsFirstOperationRunning},
+        {.ViewType = FirstEmployeeInOperationList,
+         .Order = 2,
+         .After = EmployeeDetail,
+         .CanOpen = IsFirstOperationRunning},
         {.ViewType = FirstEmployeeOperationCompleted,
          .Order = 3,
          .IsDue = [] { return Game().Tutorial.IsDisplayEmployeeDetail; },
@@ -64,20 +71,28 @@ std::vector<TutorialView> TutorialController::MakeSteps() {
         // Its income, and the next job.
         {.ViewType = CongratulationForGetFirstEmployee,
          .Order = 4,
+         .After = FirstEmployeeOperationCompleted,
          .ButtonAction = [this] { Offer(CalculateFirstEmployeeIncom); }},
         {.ViewType = CalculateFirstEmployeeIncom,
          .Order = 5,
+         .After = CongratulationForGetFirstEmployee,
          .IsHideByTouch = true,
          .PageAction = [](int) { GamePlayController::Instance->StartFirstEmployeeIncomeTaskProgress(); }},
         {.ViewType = ReadyFirstPlayerEmployeeIncome,
          .Order = 5,
+         .After = CalculateFirstEmployeeIncom,
          .CanOpen = CanCollectFirstIncome,
          .ShowPlace = ShowIncomes},
-        {.ViewType = HomeAddNextJob, .Order = 6, .CanOpen = CanAffordNextJob, .ShowPlace = ShowIncomes},
+        {.ViewType = HomeAddNextJob,
+         .Order = 6,
+         .After = ReadyFirstPlayerEmployeeIncome,
+         .CanOpen = CanAffordNextJob,
+         .ShowPlace = ShowIncomes},
 
         // Gold for cash, and the level, which a job may ask for before the gold for it is worth exchanging.
         {.ViewType = NotEnoughCashForSelectEmployee,
          .Order = 7,
+         .After = firstWalk,
          .IsOverDialog = true,
          .CanOpen = [] { return HasOutgrownFirstJobs() && LacksOnlyCashForShownJob(); },
          .ButtonAction = [] { Views().ShowGamePlayStore(); }},
@@ -93,6 +108,7 @@ std::vector<TutorialView> TutorialController::MakeSteps() {
          .ButtonAction = [] { Views().ShowNextJob(); }},
         {.ViewType = EmployeePreRequestLevel,
          .Order = 7,
+         .After = firstWalk,
          .IsOverDialog = true,
          .ButtonAction =
              [] {
@@ -108,33 +124,42 @@ std::vector<TutorialView> TutorialController::MakeSteps() {
         {.ViewType = SelectFirstPersonalItem, .Order = 7, .After = SelectPersonalItemInAssetType},
 
         // One feature after each income.
-        {.ViewType = Achievement, .Order = 12, .ButtonAction = [] { Views().ShowGamePlayAchievement(); }},
-        {.ViewType = RichestPlayer, .Order = 12, .ButtonAction = [] { Views().ShowGamePlayRichestPlayers(); }},
-        {.ViewType = Adventure, .Order = 12},
-        {.ViewType = AdventureDetail,
+        {.ViewType = Achievement,
+         .Order = 12,
+         .After = firstWalk,
+         .ButtonAction = [] { Views().ShowGamePlayAchievement(); }},
+        {.ViewType = RichestPlayer,
+         .Order = 12,
+         .After = firstWalk,
+         .ButtonAction = [] { Views().ShowGamePlayRichestPlayers(); }},
+        {.ViewType = Adventure, .Order = 12, .After = firstWalk},
+        {.ViewType = AdventureDetail, .Order = 13, .After = Adventure, .IsOverDialog = true},
+        {.ViewType = PaperKorvel,
          .Order = 13,
-         .IsOverDialog = true,
-         .HideAction = [] { Hub().AdventureDetailHide(); }},
-        {.ViewType = PaperKorvel, .Order = 13, .ButtonAction = [] { Views().ShowPaperKorvelDialog(); }},
-        {.ViewType = GoodGrade, .Order = 13},
-        {.ViewType = Charities, .Order = 14, .IsOverDialog = true},
+         .After = firstWalk,
+         .ButtonAction = [] { Views().ShowPaperKorvelDialog(); }},
+        {.ViewType = GoodGrade, .Order = 13, .After = firstWalk},
+        {.ViewType = Charities, .Order = 14, .After = GoodGrade, .IsOverDialog = true},
         {.ViewType = CharityDetail,
          .Order = 15,
+         .After = Charities,
          .IsOverDialog = true,
          .PageAction = ShowCharityTab,
          .ButtonAction = [] { Views().ShowGoodGradeDialog(); }},
 
         // Whenever their moment comes.
-        {.ViewType = JobExperienceLevelUp, .Order = 15, .CanOpen = CanRaiseFirstJob},
-        {.ViewType = EmploymentAccountants, .Order = 15, .CanOpen = CanHireForFirstJob},
+        {.ViewType = JobExperienceLevelUp, .Order = 15, .After = firstWalk, .CanOpen = CanRaiseFirstJob},
+        {.ViewType = EmploymentAccountants, .Order = 15, .After = firstWalk, .CanOpen = CanHireForFirstJob},
         {.ViewType = PreRequestDocumnets,
          .Order = 15,
+         .After = firstWalk,
          .IsOverDialog = true,
          .ButtonAction = [] { Views().ShowGamePlayEducation(); }},
 
         // A larger safe. Its first step is mandatory, since a full safe is explained only to those who have seen it.
         {.ViewType = AfterCashSafeCapacityIsFull,
          .Order = 15,
+         .After = firstWalk,
          .IsMandatory = true,
          .CanOpen = [this] { return !IsInTutorial() && IsAtHome() && IsSafeFull(); },
          .ShowPlace = [] {},

@@ -65,12 +65,11 @@ TutorialView& TutorialController::Step(TutorialViewType type) {
 
 bool TutorialController::GetIsActiveForDisplayByType(TutorialViewType type) const {
     const TutorialView* step = Find(type);
-    const auto counts = [](const TutorialView& one) {
-        return (Game().Tutorial.IsEnable || one.IsMandatory) && !IsSeen(one.ViewType);
+    // Whether the step can still be shown.
+    const auto isPending = [this](const TutorialView* one) {
+        return one && (Game().Tutorial.IsEnable || one->IsMandatory) && !IsSeen(one->ViewType);
     };
-    return step && counts(*step) && (!step->After || IsSeen(*step->After)) &&
-           std::ranges::none_of(tutorialViews_,
-                                [&](const TutorialView& other) { return other.Order < step->Order && counts(other); });
+    return isPending(step) && !(step->After && isPending(Find(*step->After)));
 }
 
 bool TutorialController::IsAllowed(const TutorialView& step) {
@@ -115,7 +114,11 @@ bool TutorialController::MustWait(const TutorialView& step, Offered& offered) co
     const ViewController& views = Views();
     // The result of a quiz or a mini-game is part of what was paid for, so the wait lasts until its dialog closes.
     offered.hasMetPaidActivity = IsPaidActivityRunning() || (offered.hasMetPaidActivity && views.IsInShowDialog());
-    if (Now() < offered.time || offered.hasMetPaidActivity || views.VideoPanelObject->IsShowing()) return true;
+    // A step under the journey's screen would be missed, or closed by a tap on that screen.
+    if (Now() < offered.time || offered.hasMetPaidActivity || views.VideoPanelObject->IsShowing() ||
+        TouchController::Instance->IsUnderCover()) {
+        return true;
+    }
     if (offered.isDelayed && IsInTutorial()) return true;
     if (step.ShowPlace) return false;
     return views.IsInShowMenu() || views.IsInShowMessage() || (views.IsInShowDialog() && !step.IsOverDialog);
@@ -222,15 +225,23 @@ void TutorialController::Frame() {
         const Engine::InputState& input = Engine::Stage::Current().Input();
         if (input.TouchBegan()) AnswerTouch(input.Touch()->Position);
     }
-    // Opening a step may offer others, which leaves the map's iterators valid.
-    for (auto entry = offered_.begin(); entry != offered_.end();) {
-        const TutorialView& step = Step(entry->first);
-        if (MustWait(step, entry->second)) {
-            ++entry;
+    std::vector<TutorialViewType> ready;
+    for (auto& [type, offered] : offered_) {
+        if (!MustWait(Step(type), offered)) ready.push_back(type);
+    }
+    std::ranges::stable_sort(ready, {}, [this](TutorialViewType type) { return Step(type).Order; });
+    // Of those that are ready together, the first that opens leaves the others waiting until it has closed.
+    const auto wasOpen = currentTutorialView_;
+    for (const TutorialViewType type : ready) {
+        // Opening a step may offer others, or take back this one.
+        const auto entry = offered_.find(type);
+        if (entry == offered_.end()) continue;
+        if (IsInTutorial() && currentTutorialView_ != wasOpen) {
+            entry->second.isDelayed = true;
             continue;
         }
-        Platform::Guarded([&] { TryToOpen(step); });
-        entry = offered_.erase(entry);
+        Platform::Guarded([&] { TryToOpen(Step(type)); });
+        offered_.erase(type);
     }
     HoldMusic();
 }

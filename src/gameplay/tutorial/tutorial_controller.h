@@ -33,11 +33,11 @@ public:
     TutorialView& Step(TutorialViewType type);
     bool IsInTutorial() const { return currentTutorialView_.has_value(); }
     std::optional<TutorialViewType> OpenStep() const { return currentTutorialView_; }
-    // Whether the step is unseen and every step before it has been seen.
+    // Whether the step can still be shown and the step that it builds on, if any, no longer can.
     bool GetIsActiveForDisplayByType(TutorialViewType type) const;
     static void MarkSeen(TutorialViewType type);
 
-    // Opens the step whatever its order, unless the player is in an event or has switched it off.
+    // Opens the step whatever it builds on, unless the player is in an event or has switched it off.
     void ShowView(TutorialViewType type);
     // Closes the open step if it is of that type or none is given.
     void HideView(std::optional<TutorialViewType> type = {});

@@ -28,10 +28,9 @@ struct TutorialPage {
 
 struct TutorialView {
     TutorialViewType ViewType{};
-    // A step waits until every step of a lower order has been seen.
+    // Of two steps due at the same moment, the one of the lower order opens first.
     int Order = 0;
-    // The step of its walk that it builds on, which it also waits for. The walk's steps can then share the order of
-    // the first, and hold back no other step, nor wait for any that their walk does not need.
+    // The step that it builds on, which it waits for as long as that one can still be shown.
     std::optional<TutorialViewType> After;
     // It is shown even with the tutorial switched off.
     bool IsMandatory = false;
@@ -44,7 +43,7 @@ struct TutorialView {
     bool IsSeenOnHide = true;
 
     // All of these are optional.
-    // Takes the place of the rule of orders.
+    // Takes the place of the rule that it waits for the step that it builds on.
     std::function<bool()> IsDue;
     // Whether the player can do what the step asks. It is asked at the moment of opening.
     std::function<bool()> CanOpen;

@@ -283,6 +283,10 @@ public:
     EventPtr FindPlayerEvent(const std::string& eventId) const;
     // The running events whose terms the player has not seen.
     int GetUnreadEventCount() const;
+    // Reads the event, which clears its new badge. One read for its help still shows its terms before the first
+    // journey into it; the journey passes true when it shows them.
+    void ReadPlayerEvent(const std::string& eventId, bool isTermsShown);
+    bool IsEventTermsDue(const Event& event) const;
     void InsertPlayerEvent(const Event& event);
     void UpdatePlayerEvent(const std::string& eventId, const EventUpdate& update);
     // Merges the server's events into the known ones, keeping what only this device knows of them.

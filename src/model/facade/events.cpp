@@ -5,6 +5,7 @@
 #include "model/facade/helpers.h"
 #include "model/stores/event_registry.h"
 #include "model/stores/event_world.h"
+#include "model/stores/save_store.h"
 
 namespace Korvel::DataObject {
 
@@ -15,6 +16,19 @@ EventPtr DataObjectController::FindPlayerEvent(const std::string& eventId) const
 
 int DataObjectController::GetUnreadEventCount() const {
     return static_cast<int>(std::ranges::count_if(PlayerEvents, &Event::IsNew));
+}
+
+void DataObjectController::ReadPlayerEvent(const std::string& eventId, bool isTermsShown) {
+    const EventPtr event = FindPlayerEvent(eventId);
+    if (!event) return;
+    if (isTermsShown ? saveStore_->IsEventTermsDue(eventId) : !event->IsRead) {
+        saveStore_->SetEventTermsDue(eventId, !isTermsShown);
+    }
+    if (!event->IsRead) UpdatePlayerEvent(eventId, {.isRead = true});
+}
+
+bool DataObjectController::IsEventTermsDue(const Event& event) const {
+    return !event.IsRead || saveStore_->IsEventTermsDue(event.EventId);
 }
 
 void DataObjectController::InsertPlayerEvent(const Event& event) {

@@ -46,6 +46,9 @@ public:
     virtual void SetExitTime(Platform::DateTime value, int countryId, std::string_view eventId) = 0;
     virtual std::int64_t GetExitCash(int countryId, std::string_view eventId) = 0;
     virtual void SetExitCash(std::int64_t value, int countryId, std::string_view eventId) = 0;
+    // Whether an event that has been read still owes the player its terms, which were not shown then.
+    virtual bool IsEventTermsDue(std::string_view eventId) = 0;
+    virtual void SetEventTermsDue(std::string_view eventId, bool isDue) = 0;
 
     // Cash, level, residence, bank account and the two counts are those of the player's country. An update that
     // changes the country gives its values to the new one.

@@ -40,6 +40,10 @@ void ChangeCountry(const EventPtr& event) {
 
 void ShowEventHelp(const EventPtr& event) {
     if (event->HelpText.empty()) return;
+    if (!event->IsRead) {
+        Game().ReadPlayerEvent(event->EventId, false);
+        Hub().ReadEvents();
+    }
     DataObject::MessageInformation help;
     help.MessageInformationType = MessageInformationType::EventHelpText;
     help.HasText = true;
@@ -49,8 +53,8 @@ void ShowEventHelp(const EventPtr& event) {
 
 // The terms of an event are shown once, whatever the answer.
 void LaunchEvent(const EventPtr& event) {
-    if (event->IsRead) return ChangeCountry(event);
-    Game().UpdatePlayerEvent(event->EventId, {.isRead = true});
+    if (!Game().IsEventTermsDue(*event)) return ChangeCountry(event);
+    Game().ReadPlayerEvent(event->EventId, true);
     Hub().ReadEvents();
 
     DataObject::MessageInformation terms;
