@@ -19,6 +19,8 @@ std::string ToFaPriceInOneLineWithoutToman(std::int64_t amount);
 // With no currency word, the player's is used.
 std::string ToFaPriceInOneLine(std::int64_t amount, std::string_view currency = {});
 std::string ToFaPriceInTwoLine(std::int64_t amount);
+// The one-line price without its currency word, for a button beside a line that names the currency.
+std::string ToFaShortPrice(std::int64_t amount);
 
 // The amount in single units, as plain digits.
 std::string ToHezar(std::int64_t amount);

@@ -54,6 +54,12 @@ std::optional<ScaledPrice> Scale(std::int64_t amount, std::int64_t steps) {
     return std::nullopt;
 }
 
+// Once the line is reversed, the leading blank stands between the number and its word.
+std::string WithoutCurrency(std::int64_t amount, std::int64_t steps) {
+    const auto price = Scale(amount, steps);
+    return price ? ToFaString(fmt::format(" {}{}", price->Number, price->Word)) : "";
+}
+
 }  // namespace
 
 CurrencySource::CurrencySource(std::function<std::string()> word) : word_(std::move(word)) {
@@ -68,10 +74,9 @@ std::string CurrencySource::CurrentWord() {
     return currencySources.empty() ? Text::Toman : currencySources.back()->word_();
 }
 
-// Once the line is reversed, the leading blank of these formats stands between the number and its word.
+// Once the line is reversed, the leading blank of the format stands between the number and its word.
 std::string ToFaPriceInOneLineWithoutToman(std::int64_t amount) {
-    const auto price = Scale(amount, SixDecimals);
-    return price ? ToFaString(fmt::format(" {}{}", price->Number, price->Word)) : "";
+    return WithoutCurrency(amount, SixDecimals);
 }
 
 std::string ToFaPriceInOneLine(std::int64_t amount, std::string_view currency) {
@@ -79,6 +84,10 @@ std::string ToFaPriceInOneLine(std::int64_t amount, std::string_view currency) {
     if (!price) return "";
     const std::string word = currency.empty() ? CurrencySource::CurrentWord() : std::string(currency);
     return ToFaString(fmt::format(" {}{} {}", price->Number, price->Word, word));
+}
+
+std::string ToFaShortPrice(std::int64_t amount) {
+    return WithoutCurrency(amount, ThreeDecimals);
 }
 
 std::string ToFaPriceInTwoLine(std::int64_t amount) {

@@ -45,9 +45,11 @@ TEST(FaTest, ScalesAndRoundsPrices) {
     for (const auto& [amount, coarse, fine, word] : cases) {
         EXPECT_EQ(ToFaPriceInOneLine(amount, "لیر"), ToFaString(word + " لیر") + " " + coarse);
         EXPECT_EQ(ToFaPriceInOneLineWithoutToman(amount), ToFaString(word) + " " + fine);
+        EXPECT_EQ(ToFaShortPrice(amount), ToFaString(word) + " " + coarse);
         EXPECT_EQ(ToFaPriceInTwoLine(amount), fine + "\n" + ToFaString(word + " تومان"));
     }
     EXPECT_EQ(ToFaPriceInOneLine(1'000'000'000'000'000), "");
+    EXPECT_EQ(ToFaShortPrice(1'000'000'000'000'000), "");
 }
 
 TEST(FaTest, AsksForThePlayersCurrencyWhileItsSourceLives) {

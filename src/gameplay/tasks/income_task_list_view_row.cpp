@@ -32,7 +32,8 @@ void IncomeTaskListViewRow::Refresh() {
     IncomeValueTextMesh->SetText(Fa::ToFaPriceInOneLine(item->Income));
     ProgressCompleteTitleTextMesh->SetText(item->CompleteTitle);
     ExperienceTextMesh->SetText(std::to_string(item->Experience));
-    ExperienceLevelUpValueTextMesh->SetText(Fa::ToFaPriceInOneLine(item->ExperienceLevelUp));
+    // The income line above names the currency, so the button has room for the largest price a safe can hold.
+    ExperienceLevelUpValueTextMesh->SetText(Fa::ToFaShortPrice(item->ExperienceLevelUp));
 
     const bool hasAccountant = Counter().IsAutoResetProgress;
     ShowCollectPanel(!hasAccountant && Counter().RemainingProgressValue() <= 0);

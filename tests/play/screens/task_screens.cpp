@@ -1,5 +1,7 @@
 // The task board, the ticker and the pay-gold message.
 #include <algorithm>
+#include <ranges>
+#include <vector>
 
 #include "play/screens/all_screens.h"
 #include "support/task_steps.h"
@@ -32,6 +34,38 @@ void GreatJobs(GameTest&) {
     Board().RefreshIncomeTasks();
 }
 
+// The widest experience prices of the catalogue: for each job the widest that it reaches before the safe's cap, and
+// the rows of the three widest. Numbers with three decimals below a thousand million are the longest.
+void LongestLevelUpPrices(GameTest&) {
+    const auto width = [](std::int64_t price) {
+        return Engine::Stage::Current().Fonts().Width(Fa::ToFaShortPrice(price), Engine::FontWeight::Bold);
+    };
+    struct Widest {
+        JobPtr Job;
+        int Experience = 1;
+        float Width = 0;
+    };
+    std::vector<Widest> widest;
+    const std::int64_t cap = Game().GetMaxKorvelSafeCapacity(CountryType::Iran);
+    for (const JobPtr& job : Game().GetAllJobs(CountryType::Iran)) {
+        const int kept = job->Experience;
+        Widest best{job};
+        // The price grows by a tenth a level, so a few hundred levels reach any cap.
+        for (job->Experience = 1; job->Experience < 1000 && job->ExperienceLevelUpPrice() < cap; ++job->Experience) {
+            const float shown = width(job->ExperienceLevelUpPrice());
+            if (shown > best.Width) best = {job, job->Experience, shown};
+        }
+        job->Experience = kept;
+        widest.push_back(best);
+    }
+    std::ranges::sort(widest, std::greater{}, &Widest::Width);
+    for (const Widest& row : widest | std::views::take(3)) {
+        GiveJob(row.Job);
+        Game().UpdatePlayerJob(*row.Job, {.experience = row.Experience});
+    }
+    Board().RefreshIncomeTasks();
+}
+
 void Operations(GameTest& game) {
     RequestEveryKindOfOperation();
     game.Tap("OperationsTab");
@@ -46,6 +80,7 @@ LIST_SCREENS(Tasks, {
                              GreatJobs(game);
                              game.Away(Year);
                          }},
+                        {"IncomesLongestPrices", LongestLevelUpPrices},
                         {"OperationsEmpty", [](GameTest& game) { game.Tap("OperationsTab"); }},
                         {"Operations", Operations},
                         {"OperationsReady",
