@@ -34,12 +34,15 @@ void GreatJobs(GameTest&) {
     Board().RefreshIncomeTasks();
 }
 
-// The widest experience prices of the catalogue: for each job the widest that it reaches before the safe's cap, and
-// the rows of the three widest. Numbers with three decimals below a thousand million are the longest.
-void LongestLevelUpPrices(GameTest&) {
-    const auto width = [](std::int64_t price) {
-        return Engine::Stage::Current().Fonts().Width(Fa::ToFaShortPrice(price), Engine::FontWeight::Bold);
-    };
+float Width(const std::string& text) {
+    return Engine::Stage::Current().Fonts().Width(text, Engine::FontWeight::Bold);
+}
+
+// The widest prices on a task row, ready to be collected. The experience price stops at the largest safe, and the
+// widest that each job reaches before it is found by trying; the three widest make the first rows. Experience has no
+// end, and the income grows with it by a tenth of the raw income a level: the last row holds the widest income up to
+// the billiards.
+void LongestPrices(GameTest& game) {
     struct Widest {
         JobPtr Job;
         int Experience = 1;
@@ -47,23 +50,38 @@ void LongestLevelUpPrices(GameTest&) {
     };
     std::vector<Widest> widest;
     const std::int64_t cap = Game().GetMaxKorvelSafeCapacity(CountryType::Iran);
-    for (const JobPtr& job : Game().GetAllJobs(CountryType::Iran)) {
+    auto jobs = Game().GetAllJobs(CountryType::Iran);
+    for (const JobPtr& job : jobs) {
         const int kept = job->Experience;
         Widest best{job};
         // The price grows by a tenth a level, so a few hundred levels reach any cap.
         for (job->Experience = 1; job->Experience < 1000 && job->ExperienceLevelUpPrice() < cap; ++job->Experience) {
-            const float shown = width(job->ExperienceLevelUpPrice());
+            const float shown = Width(Fa::ToFaShortPrice(job->ExperienceLevelUpPrice()));
             if (shown > best.Width) best = {job, job->Experience, shown};
         }
         job->Experience = kept;
         widest.push_back(best);
     }
     std::ranges::sort(widest, std::greater{}, &Widest::Width);
-    for (const Widest& row : widest | std::views::take(3)) {
+    widest.resize(3);
+
+    const JobPtr richest = std::ranges::max(jobs, {}, &DataObject::JobBase::RawIncome);
+    const std::int64_t step = richest->RawIncome / 10;
+    Widest income{richest};
+    for (std::int64_t unit = 1'000; unit < 1'000'000'000'000; unit *= 1'000) {
+        const auto experience = static_cast<int>(1 + (888'888 * unit / 1'000 - richest->RawIncome) / step);
+        const float shown = Width(Fa::ToFaPriceInOneLine(richest->GetIncome(richest->RawIncome, experience)));
+        if (shown > income.Width) income = {richest, experience, shown};
+    }
+    std::erase_if(widest, [&](const Widest& row) { return row.Job == richest; });
+    widest.push_back(income);
+
+    for (const Widest& row : widest) {
         GiveJob(row.Job);
         Game().UpdatePlayerJob(*row.Job, {.experience = row.Experience});
     }
     Board().RefreshIncomeTasks();
+    game.Away(Year);
 }
 
 void Operations(GameTest& game) {
@@ -80,7 +98,7 @@ LIST_SCREENS(Tasks, {
                              GreatJobs(game);
                              game.Away(Year);
                          }},
-                        {"IncomesLongestPrices", LongestLevelUpPrices},
+                        {"IncomesLongestPrices", LongestPrices},
                         {"OperationsEmpty", [](GameTest& game) { game.Tap("OperationsTab"); }},
                         {"Operations", Operations},
                         {"OperationsReady",
