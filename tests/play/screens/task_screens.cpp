@@ -1,6 +1,8 @@
 // The task board, the ticker and the pay-gold message.
 #include <algorithm>
+#include <cstdint>
 #include <ranges>
+#include <string>
 #include <vector>
 
 #include "play/screens/all_screens.h"
@@ -34,15 +36,32 @@ void GreatJobs(GameTest&) {
     Board().RefreshIncomeTasks();
 }
 
-float Width(const std::string& text) {
+float CaptionWidth(const std::string& text) {
     return Engine::Stage::Current().Fonts().Width(text, Engine::FontWeight::Bold);
 }
 
+// Gives the player the job of the largest raw income, at the experience that makes its income the widest text up to
+// the billiards. Experience has no end, and the income grows with it by a tenth of the raw income a level.
+void GiveWidestIncome() {
+    const auto jobs = Game().GetAllJobs(CountryType::Iran);
+    const JobPtr richest = std::ranges::max(jobs, {}, &DataObject::JobBase::RawIncome);
+    const auto width = [&](int experience) {
+        return CaptionWidth(Fa::ToFaPriceInOneLine(richest->GetIncome(richest->RawIncome, experience)));
+    };
+    const std::int64_t step = richest->RawIncome / 10;
+    int widest = 1;
+    for (std::int64_t unit = 1'000; unit < 1'000'000'000'000; unit *= 1'000) {
+        const auto experience = static_cast<int>(1 + (888'888 * unit / 1'000 - richest->RawIncome) / step);
+        if (width(experience) > width(widest)) widest = experience;
+    }
+    GiveJob(richest);
+    Game().UpdatePlayerJob(*richest, {.experience = widest});
+}
+
 // The widest prices on a task row, ready to be collected. The experience price stops at the largest safe, and the
-// widest that each job reaches before it is found by trying; the three widest make the first rows. Experience has no
-// end, and the income grows with it by a tenth of the raw income a level: the last row holds the widest income up to
-// the billiards.
+// widest that each other job reaches before it is found by trying; the three widest join the widest income.
 void LongestPrices(GameTest& game) {
+    GiveWidestIncome();
     struct Widest {
         JobPtr Job;
         int Experience = 1;
@@ -50,33 +69,20 @@ void LongestPrices(GameTest& game) {
     };
     std::vector<Widest> widest;
     const std::int64_t cap = Game().GetMaxKorvelSafeCapacity(CountryType::Iran);
-    auto jobs = Game().GetAllJobs(CountryType::Iran);
-    for (const JobPtr& job : jobs) {
+    for (const JobPtr& job : Game().GetAllJobs(CountryType::Iran)) {
+        if (job->IsTake) continue;
         const int kept = job->Experience;
         Widest best{job};
         // The price grows by a tenth a level, so a few hundred levels reach any cap.
         for (job->Experience = 1; job->Experience < 1000 && job->ExperienceLevelUpPrice() < cap; ++job->Experience) {
-            const float shown = Width(Fa::ToFaShortPrice(job->ExperienceLevelUpPrice()));
+            const float shown = CaptionWidth(Fa::ToFaShortPrice(job->ExperienceLevelUpPrice()));
             if (shown > best.Width) best = {job, job->Experience, shown};
         }
         job->Experience = kept;
         widest.push_back(best);
     }
     std::ranges::sort(widest, std::greater{}, &Widest::Width);
-    widest.resize(3);
-
-    const JobPtr richest = std::ranges::max(jobs, {}, &DataObject::JobBase::RawIncome);
-    const std::int64_t step = richest->RawIncome / 10;
-    Widest income{richest};
-    for (std::int64_t unit = 1'000; unit < 1'000'000'000'000; unit *= 1'000) {
-        const auto experience = static_cast<int>(1 + (888'888 * unit / 1'000 - richest->RawIncome) / step);
-        const float shown = Width(Fa::ToFaPriceInOneLine(richest->GetIncome(richest->RawIncome, experience)));
-        if (shown > income.Width) income = {richest, experience, shown};
-    }
-    std::erase_if(widest, [&](const Widest& row) { return row.Job == richest; });
-    widest.push_back(income);
-
-    for (const Widest& row : widest) {
+    for (const Widest& row : widest | std::views::take(3)) {
         GiveJob(row.Job);
         Game().UpdatePlayerJob(*row.Job, {.experience = row.Experience});
     }
