@@ -60,7 +60,8 @@ if ! { printf '%s\n' "$reads" && cat $precompiled </dev/null; } | awk -v source=
         library["X11"] = "X11"; linked["X11"] = "X11::"
         library["FreeType"] = "freetype2"
         for (each in library) {
-            allowed[each] = each == "FreeType" ? target == "velmora_platform" : (";" links ";") ~ (";(" linked[each] ")")
+            if (each == "FreeType") allowed[each] = target == "velmora_platform"
+            else allowed[each] = (";" links ";") ~ (";(" linked[each] ")")
         }
         faults = 0
     }
@@ -88,7 +89,8 @@ if ! { printf '%s\n' "$reads" && cat $precompiled </dev/null; } | awk -v source=
     {
         for (each in library) {
             if (!allowed[each] && $0 ~ ("^/usr/(local/)?include/([^/]+/)?" library[each] "/") && !told[each]++) {
-                fault($0 ", of " each ": only the layer platform" (each == "FreeType" ? "" : " and what links " each " itself") " may")
+                others = each == "FreeType" ? "" : " and what links " each " itself"
+                fault($0 ", of " each ": only the layer platform" others " may")
             }
         }
     }

@@ -68,8 +68,13 @@ INCLUDES='$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>'\nLINKS='$<TARGET_PRO
             if(NOT launcher)
                 set(launcher "")
             endif()
-            set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER
-                         ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_reads.sh ${manifest} ${launcher})
+            set(check ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_reads.sh)
+            set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER ${check} ${manifest} ${launcher})
+            # A change of the rules checks every file again.
+            get_target_property(sources ${target} SOURCES)
+            list(FILTER sources EXCLUDE REGEX "^\\$<")
+            list(TRANSFORM sources PREPEND ${folder}/ REGEX "^[^/]")
+            set_property(SOURCE ${sources} DIRECTORY ${folder} APPEND PROPERTY OBJECT_DEPENDS ${check})
         endforeach()
     endwhile()
 endfunction()

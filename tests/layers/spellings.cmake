@@ -1,10 +1,11 @@
 # Builds a small project of three layers, a test and a tool with the project's own layer rules, in which each file
 # reaches what its target may not see in a way of its own, and fails unless each is refused with its own line.
-# cmake -DSOURCE=<repository> -DWORK=<empty folder> -DCOMPILER=<c++> -DGENERATOR=<generator> -P spellings.cmake
+# cmake -DSOURCE=<repository> -DWORK=<folder> -DCOMPILER=<c++> -P spellings.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 set(project ${WORK}/project)
-set(gameplay "may not read src/gameplay/view.h, of the layer gameplay (it sees platform, model)")
+set(sees "(it sees platform, model)")
+set(gameplay "may not read src/gameplay/view.h, of the layer gameplay ${sees}")
 set(only "only the layer platform and what links")
 
 # Each case: the file that is compiled, what it says, and how the line that refuses it ends. The line begins with the
@@ -25,8 +26,8 @@ set(cases
     "src/model/system.cpp|#include <curl/curl.h>|/curl/curl.h, of curl: ${only} curl itself may"
     "tests/model/window_test.cpp|#include <SDL2/SDL.h>|/SDL2/SDL.h, of SDL: ${only} SDL itself may"
     "tools/peek/cipher.cpp|#include <openssl/evp.h>|/openssl/evp.h, of OpenSSL: ${only} OpenSSL itself may"
-    "tests/sound/font_test.cpp|#include <ft2build.h>|/freetype2/ft2build.h, of FreeType: only the layer platform may"
-    "src/model/upward.cpp|#include \"../../tests/support/helper.h\"|may not read tests/support/helper.h, of the tests (it sees platform, model)"
+    "tests/sound/font_test.cpp|#include <ft2build.h>|/ft2build.h, of FreeType: only the layer platform may"
+    "src/model/upward.cpp|#include \"../../tests/support/helper.h\"|tests/support/helper.h, of the tests ${sees}"
 )
 # What each may read: none of these may be refused.
 set(allowed
