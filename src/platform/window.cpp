@@ -12,6 +12,7 @@
 #include "platform/pictures.h"
 #include "platform/renderer_canvas.h"
 #include "platform/sdl.h"
+#include "platform/x11_errors.h"
 
 namespace Platform {
 namespace {
@@ -34,6 +35,7 @@ bool HasGraphicsCard() {
 class Video {
 public:
     Video() {
+        IgnoreLateWakeUps();
         // Left to choose, SDL would fall back on an invisible window.
         if (!IsSet("SDL_VIDEODRIVER")) {
             const bool hasWayland = IsSet("WAYLAND_DISPLAY");

@@ -1,4 +1,5 @@
 // The local server, as the game's own client and a hostile one see it.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
