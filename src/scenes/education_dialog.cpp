@@ -1,7 +1,7 @@
 // The look of the education dialog and its quiz.
 #include "scenes/acquisition/frame.h"
-#include "scenes/kit/count_down.h"
 #include "scenes/shell.h"
+#include "scenes/widgets/count_down.h"
 #include "screens/education/education_detail.h"
 
 namespace Korvel::Scenes {

@@ -7,7 +7,7 @@
 #include "gameplay/game_play_controller.h"
 #include "gameplay/message/message_base.h"
 #include "gameplay/view_controller.h"
-#include "scenes/kit/kit.h"
+#include "scenes/widgets/all.h"
 
 namespace Korvel::Scenes {
 

@@ -3,7 +3,7 @@
 
 #include "gameplay/game_play_controller.h"
 #include "kit/farsi_text.h"
-#include "scenes/kit/kit.h"
+#include "scenes/widgets/all.h"
 #include "screens/jobs/job_lists.h"
 #include "support/offer_steps.h"
 

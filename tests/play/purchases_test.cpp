@@ -1,5 +1,5 @@
 // Buying assets, moving into a residence and opening a bank account, and how a cost is written.
-#include "scenes/kit/theme.h"
+#include "scenes/widgets/theme.h"
 #include "screens/charities/paper_korvel.h"
 #include "screens/mini_games/mini_game.h"
 #include "screens/travel/adventure.h"

@@ -16,8 +16,8 @@
 #include "gameplay/view_controller.h"
 #include "kit/fa.h"
 #include "kit/farsi_text.h"
-#include "scenes/kit/theme.h"
 #include "scenes/tutorial/spotlight.h"
+#include "scenes/widgets/theme.h"
 #include "startup/launch_country_controller.h"
 #include "support/play_test.h"
 
@@ -39,7 +39,7 @@ inline Engine::Object& Foreground() {
     return Engine::Stage::Current().Root();
 }
 
-// Every full-screen view but the home and the registration carries one title bar, the kit's "Header", whose back
+// Every full-screen view but the home and the registration carries one title bar, the widget "Header", whose back
 // button answers.
 inline std::optional<std::string> HeaderFault() {
     using Korvel::GamePlayViewType;

@@ -1,6 +1,7 @@
-// Buttons, lists, tabs, radio groups, the text field and the timers, worked by touch in a scene made from the kit.
+// Buttons, lists, tabs, radio groups, the text field and the timers, worked by touch in a scene made from the widgets
+// of scenes/widgets/.
 #include "app/main.h"
-#include "scenes/kit/kit.h"
+#include "scenes/widgets/all.h"
 #include "support/play_test.h"
 #include "ui/timer_text_mesh.h"
 

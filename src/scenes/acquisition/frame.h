@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "scenes/kit/kit.h"
+#include "scenes/widgets/all.h"
 #include "screens/acquisition/acquisition_dialog.h"
 
 namespace Korvel::Scenes {

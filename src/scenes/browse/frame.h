@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "gameplay/browse_view.h"
-#include "scenes/kit/kit.h"
+#include "scenes/widgets/all.h"
 
 namespace Korvel::Scenes {
 

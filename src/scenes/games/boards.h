@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "scenes/kit/node.h"
+#include "scenes/widgets/node.h"
 #include "screens/mini_games/mini_game_play_base.h"
 
 namespace Korvel::Scenes {

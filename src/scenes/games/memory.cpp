@@ -11,7 +11,7 @@
 #include "kit/farsi_text.h"
 #include "scenes/games/boards.h"
 #include "scenes/games/props.h"
-#include "scenes/kit/count_down.h"
+#include "scenes/widgets/count_down.h"
 #include "screens/mini_games/game_play_image_guess.h"
 
 namespace Korvel::Scenes {

@@ -7,8 +7,8 @@
 #include "kit/farsi_text.h"
 #include "scenes/games/boards.h"
 #include "scenes/games/props.h"
-#include "scenes/kit/count_down.h"
 #include "scenes/shell.h"
+#include "scenes/widgets/count_down.h"
 #include "screens/mini_games/mini_game.h"
 
 namespace Korvel::Scenes {

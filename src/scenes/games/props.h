@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "scenes/kit/kit.h"
+#include "scenes/widgets/all.h"
 
 namespace Korvel::Scenes {
 

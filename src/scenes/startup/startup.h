@@ -1,7 +1,7 @@
 // The scenes that come before the game-play scene, all under one night sky.
 #pragma once
 
-#include "scenes/kit/kit.h"
+#include "scenes/widgets/all.h"
 
 namespace Korvel::Scenes {
 

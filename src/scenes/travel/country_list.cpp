@@ -1,7 +1,7 @@
 // The look of the country list.
 #include "kit/farsi_text.h"
-#include "scenes/kit/kit.h"
 #include "scenes/travel/lists.h"
+#include "scenes/widgets/all.h"
 
 namespace Korvel::Scenes {
 namespace {

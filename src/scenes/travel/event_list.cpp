@@ -1,8 +1,8 @@
 // The look of the events list.
 #include <fmt/format.h>
 
-#include "scenes/kit/kit.h"
 #include "scenes/travel/lists.h"
+#include "scenes/widgets/all.h"
 
 namespace Korvel::Scenes {
 namespace {

@@ -1,7 +1,7 @@
 // The two lists of the travel dialog.
 #pragma once
 
-#include "scenes/kit/node.h"
+#include "scenes/widgets/node.h"
 #include "screens/travel/country_list_view.h"
 #include "screens/travel/event_list_view.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/stage.h"
 #include "engine/text_mesh.h"
-#include "scenes/kit/theme.h"
+#include "scenes/widgets/theme.h"
 
 namespace Korvel::Scenes {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "scenes/kit/controls.h"
+#include "scenes/widgets/controls.h"
 
 namespace Korvel::Scenes {
 

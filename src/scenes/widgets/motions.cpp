@@ -1,9 +1,9 @@
 // The clips of the shared animations.
-#include "scenes/kit/motions.h"
+#include "scenes/widgets/motions.h"
 
 #include <algorithm>
 
-#include "scenes/kit/theme.h"
+#include "scenes/widgets/theme.h"
 
 namespace Korvel::Scenes {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/animator.h"
-#include "scenes/kit/node.h"
+#include "scenes/widgets/node.h"
 
 namespace Korvel::Scenes {
 

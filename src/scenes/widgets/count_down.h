@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "scenes/kit/node.h"
+#include "scenes/widgets/node.h"
 #include "screens/education/timer.h"
 
 namespace Korvel::Scenes {

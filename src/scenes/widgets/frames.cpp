@@ -1,5 +1,5 @@
 // Scene roots, pages and the frames of dialogs and messages.
-#include "scenes/kit/frames.h"
+#include "scenes/widgets/frames.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "scenes/kit/widgets.h"
+#include "scenes/widgets/displays.h"
 #include "ui/data_list_view.h"
 
 namespace Korvel::Scenes {

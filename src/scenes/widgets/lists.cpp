@@ -1,5 +1,5 @@
 // Builds lists and rows.
-#include "scenes/kit/lists.h"
+#include "scenes/widgets/lists.h"
 
 #include <utility>
 

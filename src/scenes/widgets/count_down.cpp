@@ -1,7 +1,7 @@
 // The look of the count-down.
-#include "scenes/kit/count_down.h"
+#include "scenes/widgets/count_down.h"
 
-#include "scenes/kit/widgets.h"
+#include "scenes/widgets/displays.h"
 
 namespace Korvel::Scenes {
 

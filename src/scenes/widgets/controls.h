@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scenes/kit/widgets.h"
+#include "scenes/widgets/displays.h"
 #include "ui/button.h"
 #include "ui/radio_button.h"
 #include "ui/tab.h"

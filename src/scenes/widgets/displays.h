@@ -1,4 +1,4 @@
-// The widgets that only show something. Texts given here are in logical order; the kit shapes them.
+// The widgets that only show something. Texts given here are in logical order; these widgets shape them.
 #pragma once
 
 #include <string>
@@ -7,8 +7,8 @@
 #include "engine/particle_system.h"
 #include "engine/shapes.h"
 #include "engine/text_mesh.h"
-#include "scenes/kit/node.h"
-#include "scenes/kit/theme.h"
+#include "scenes/widgets/node.h"
+#include "scenes/widgets/theme.h"
 #include "ui/progress.h"
 
 namespace Korvel::Scenes {

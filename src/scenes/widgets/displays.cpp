@@ -1,5 +1,5 @@
 // Texts, pictures, cards, chips, badges and bars.
-#include "scenes/kit/widgets.h"
+#include "scenes/widgets/displays.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
 // Nodes and the plain containers.
-#include "scenes/kit/node.h"
+#include "scenes/widgets/node.h"
 
 #include <stdexcept>
 
 #include "engine/shapes.h"
 #include "engine/text_mesh.h"
-#include "scenes/kit/theme.h"
+#include "scenes/widgets/theme.h"
 
 namespace Korvel::Scenes {
 namespace {

@@ -1,5 +1,5 @@
 // Buttons, pickers, tabs, radio groups and text fields.
-#include "scenes/kit/controls.h"
+#include "scenes/widgets/controls.h"
 
 #include <utility>
 
