@@ -17,8 +17,8 @@ namespace Korvel::GamePlay {
 //
 // Whatever lies over the game for a while (a step of the guide, a message) lowers the country's music, and the
 // registration's, with a lowering of its own, as it locks the touch screen; the quiz's music keeps its level. The music
-// keeps the lowest level that any living lowering asks for, and glides to a new level rather than jumping; a lowering
-// ends when its owner lifts it or dies, so no one can lift another's.
+// plays at half its level while any lowering lives, however many there are, and glides to a new level rather than
+// jumping; a lowering ends when its owner lifts it or dies, so no one can lift another's.
 class GamePlayAudioController final : public BehaviourBase {
 public:
     static inline Handle<GamePlayAudioController> Instance;

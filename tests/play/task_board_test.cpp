@@ -367,5 +367,21 @@ TEST_F(TaskBoard, AFinishedDocumentReplacesItsUnreadUnderWayEntry) {
     EXPECT_TRUE(HasText("کارت ملی شما آماده شده است"));
 }
 
+TEST_F(TaskBoard, MiniGamePlaysComeBackOnTheSecondADayAfterTheLast) {
+    Game().UpdatePlayer({.isPassportRequest = true, .passportRequestTime = Platform::UtcNow()});
+    Board().RefreshOperationTasks();
+    Tap("OperationsTab");
+    const double day = Tuning().MiniGamePlayLastDelayHour * 3600.0;
+    const int full = Tuning().MiniGamePlayCountMax;
+    // The row is filled at once, since every frame moves the clock on.
+    for (const auto& [ago, plays] : {std::pair{day - 1, 1}, std::pair{day, full}}) {
+        Operation().MiniGamePlayCount = 1;
+        Operation().MiniGamePlayLastTime = Platform::UtcNow().AddSeconds(-ago);
+        Board().FindOperationRow(Operation())->FillMiniGamePlayCount();
+        EXPECT_EQ(Operation().MiniGamePlayCount, plays) << ago << " s after the last play";
+        EXPECT_EQ(TextAt("Row_1/MiniGame"), std::to_string(plays)) << ago << " s after the last play";
+    }
+}
+
 }  // namespace
 }  // namespace Testing

@@ -638,5 +638,29 @@ TEST_F(Prompts, AVideoIsOfferedOnceTheTourIsOver) {
     EXPECT_EQ(PromptAfterIncome(), "");
 }
 
+TEST_F(TutorialAt, GoldIsOfferedForAJobThatNeedsADegreeOnlyOnceTheDegreeIsFinished) {
+    StartAt(TutorialViewType::NotEnoughCashForSelectEmployee);
+    // So that the gold step is the only one that may open over the job.
+    GamePlay::Tutorial::TutorialController::MarkSeen(TutorialViewType::PreRequestDocumnets);
+    const JobPtr job = GamePlay::GamePlayController::Instance->NextJob;
+    const auto employee = As<DataObject::Employee>(job);
+    ASSERT_TRUE(employee);
+    const EducationPtr degree = Game().GetAllEducations(CountryType::Iran).front();
+    employee->Educations.push_back(degree);
+    Game().InsertPlayerEducation(degree->EducationId, Platform::UtcNow(), false);
+    Drive::SetCash(job->Price - 1);
+
+    for (const auto& [isFinished, step] : {std::pair<bool, std::string_view>{false, ""},
+                                           std::pair<bool, std::string_view>{true, "NotEnoughCashForSelectEmployee"}}) {
+        Game().UpdatePlayerEducation(degree->EducationId, {.isTake = isFinished});
+        Tap("Home/NextJob/Add");
+        LookAround();
+        EXPECT_EQ(State().Tutorial, step) << (isFinished ? "a finished degree" : "a degree still being studied for");
+        Guide().HideView();
+        Views().HideDialog();
+        LookAround();
+    }
+}
+
 }  // namespace
 }  // namespace Testing
