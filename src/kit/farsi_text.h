@@ -35,10 +35,12 @@ inline constexpr char Dolar[] = "دلار";
 // Local notifications.
 inline constexpr char AmaliateTamamShod[] = "عملیات {0} {1} تمام شد";
 inline constexpr char Kojaiee_Farsi[] = "کجایی؟؟؟";
-inline constexpr char GameOpenNotificationMessage_1[] = "تا الان کلی پول جمع شده، نمی خوای بری یه فکری واسشون بکنی؟";
+inline constexpr char GameOpenNotificationMessage_1[] =
+    "تا الان کلی پول جمع شده، نمی‌خوای بری یه فکری واسشون بکنی؟";
 inline constexpr char GameOpenNotificationMessage_2[] =
-    "میدونستی اگه ظرفیت پول نقدت پر بشه، دیگه به موجودی نقدیت اضافه نمیشه؟";
-inline constexpr char GameOpenNotificationMessage_3[] = "کم کم داریم نگرانت میشیم، یه سر بزن بفهمیم حالت خوبه";
+    "می‌دونستی اگه ظرفیت پول نقدت پر بشه، دیگه به موجودی نقدیت اضافه نمی‌شه؟";
+inline constexpr char GameOpenNotificationMessage_3[] =
+    "کم‌کم داریم نگرانت می‌شیم، یه سر بزن بفهمیم حالت خوبه.";
 
 // Tasks and the names of things.
 inline constexpr char BardashtMablagh[] = "برداشت مبلغ";
@@ -52,19 +54,19 @@ inline constexpr char ShorooeKar[] = "شروع کار";
 inline constexpr char DaryafteVisa[] = "دریافت ویزا";
 inline constexpr char DaryafteMedaleGhahremani[] = "دریافت مدال قهرمانی";
 inline constexpr char ZarfiatePooleNaghdPorShodehAst[] = "ظرفیت پول نقد پر شده است";
-inline constexpr char MamooriatAnjamShod[] = "ماموریت انجام شد!";
+inline constexpr char MamooriatAnjamShod[] = "مأموریت انجام شد!";
 inline constexpr char Khodro[] = "خودرو";
-inline constexpr char MotorSiklet[] = "موتور سیکلت";
-inline constexpr char Motorsiklet[] = "موتور سیکلت";
+inline constexpr char MotorSiklet[] = "موتورسیکلت";
+inline constexpr char Motorsiklet[] = "موتورسیکلت";
 inline constexpr char Visaye[] = "ویزای";
 inline constexpr char Keshvar[] = "کشور";
 
 // Start-up, events and the server.
 inline constexpr char DarhaleSafarBe[] = "در حال سفر به {0}";
-inline constexpr char DarhaleVoroodBeRoydade[] = "درحال ورود به رویداد";
-inline constexpr char DarhaleAmadehSaziRooydad[] = "درحال آماده سازی رویداد";
-inline constexpr char DaryafteDadehHaAzServer[] = "دریافت داده ها از سرور...";
-inline constexpr char DaryafteFilehaAzServer[] = "دریافت فایل ها از سرور...";
+inline constexpr char DarhaleVoroodBeRoydade[] = "در حال ورود به رویداد";
+inline constexpr char DarhaleAmadehSaziRooydad[] = "در حال آماده‌سازی رویداد";
+inline constexpr char DaryafteDadehHaAzServer[] = "دریافت داده‌ها از سرور...";
+inline constexpr char DaryafteFilehaAzServer[] = "دریافت فایل‌ها از سرور...";
 inline constexpr char DaryafteTasavirAzServer[] = "دریافت تصاویر از سرور...";
 inline constexpr char TaShorooeDoreh[] = "تا شروع رویداد";
 inline constexpr char TaPayaneDoreh[] = "تا پایان رویداد";
@@ -75,7 +77,7 @@ inline constexpr char SE[] = "تاریخ سیستم شما با \n تاریخ س
 inline constexpr char ResetVaShorooeMojadadBazi[] = "ریست و شروع مجدد بازی";
 
 // The game-play shell.
-inline constexpr char Bipool[] = "بی پول";
+inline constexpr char Bipool[] = "بی‌پول";
 inline constexpr char PeyghamiVojoodNadarad[] = "پیغامی وجود ندارد";
 inline constexpr char KarteMeliShomaAmadehShodehAst[] = "کارت ملی شما آماده شده است";
 inline constexpr char ShenasnamehShomaAmadehShodehAst[] = "شناسنامه شما آماده شده است";
@@ -86,8 +88,8 @@ inline constexpr char DoreTahsilieShomaBePayanResidehAst[] = "دوره تحصی�
 inline constexpr char EmployeeIncomeIsReadyFormat[] = "درآمد شغل {0} آماده است";
 inline constexpr char EmployeeIsReadyFormat[] = "شغل {0} آماده است";
 inline constexpr char BusinessIsReadyFormat[] = "بیزینس {0} آماده است";
-inline constexpr char EmployeeIsAddedInIncomeList[] = "{0} به درآمد ها اضافه شد.";
-inline constexpr char MamooriatXAnjamShod[] = "ماموریت {0} انجام شد";
+inline constexpr char EmployeeIsAddedInIncomeList[] = "{0} به درآمد‌ها اضافه شد.";
+inline constexpr char MamooriatXAnjamShod[] = "مأموریت {0} انجام شد";
 inline constexpr char ShoghleBadiVojoodNadarad[] = "شغل بعدی وجود ندارد";
 inline constexpr char AnvaeDaraiee[] = "انواع دارایی";
 inline constexpr char AnvaeMelk[] = "انواع ملک";
@@ -131,10 +133,11 @@ inline constexpr char Sanieh[] = "ثانیه";
 inline constexpr char KharideOragheBahadar[] = "خرید اوراق بهادار";
 inline constexpr char Hemayat[] = "حمایت";
 inline constexpr char DarHaleEntekhabeBazi[] = "در حال انتخاب بازی...";
-inline constexpr char Amadeiee[] = "آماده ای؟؟؟";
+inline constexpr char Amadeiee[] = "آماده‌ای؟؟؟";
 inline constexpr char PardakhteMablaghVaShorooeBazi[] = "آیا از پرداخت مبلغ و شروع بازی";
 inline constexpr char MargYaZendegi[] = "مرگ یا زندگی...";
-inline constexpr char TabrikMigamZamaneAmaliatetNesfShow[] = "تبریک میگم زمان عملیاتت نصف شد";
+inline constexpr char TabrikMigamZamaneAmaliatetNesfShow[] =
+    "تبریک می‌گم زمان عملیاتت نصف شد";
 inline constexpr char EntekhabNashodeh[] = "]انتخاب نشده[";
 inline constexpr char BaziEntekhabShod[] = "بازی انتخاب شد";
 inline constexpr char ShomaBarandehShodid[] = "شما برنده شدید";

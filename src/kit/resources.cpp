@@ -39,9 +39,10 @@ std::string Server::EventServerAddress() {
 
 std::string FarsiText::ShareOnTelegramText() {
     const Settings& settings = CurrentSettings();
-    return fmt::format("بازی '{}'\n{}\n{}\n{}", Velmora, settings.ShareChallengeText,
-                       "همین الان میتونی این بازی رو از بازار دانلود کنی و با بقیه بازیکن ها رقابت کنی.",
-                       settings.StorePageAddress);
+    return fmt::format(
+        "بازی '{}'\n{}\n{}\n{}", Velmora, settings.ShareChallengeText,
+        "همین الان می‌تونی این بازی رو از بازار دانلود کنی و با بقیه بازیکن‌ها رقابت کنی.",
+        settings.StorePageAddress);
 }
 
 }  // namespace Korvel::Resources

@@ -54,7 +54,7 @@ void AddAchievements(Shell& shell) {
     view.Add<GamePlay::Achievement>().AchievementsDataListViewObject = missions;
     shell.AddView(GamePlayViewType::Missions,
                   view.Holds({Page({
-                      ViewHeader("emoji/trophy", Label("ماموریت‌ها", Styles::Heading)),
+                      ViewHeader("emoji/trophy", Label("مأموریت‌ها", Styles::Heading)),
                       DressList(list, MissionRow(missions.TemplateDataListViewRow)),
                   })}));
 }

@@ -24,7 +24,7 @@ constexpr Entry Entries[] = {
     {MenuItemType::PlayerResidence, "emoji/hotel", "محل سکونت"},
     {MenuItemType::Banks, "emoji/bank", "بانک‌ها"},
     {MenuItemType::Adventure, "emoji/airplane", "ماجراجویی"},
-    {MenuItemType::Achievement, "emoji/trophy", "ماموریت‌ها"},
+    {MenuItemType::Achievement, "emoji/trophy", "مأموریت‌ها"},
     {MenuItemType::RichestPlayer, "emoji/crown", "پولدارترین‌ها"},
     {MenuItemType::DailyChance, "emoji/ferris-wheel", "شانس امروز"},
     {MenuItemType::Store, "emoji/shopping-cart", "فروشگاه"},

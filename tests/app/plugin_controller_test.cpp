@@ -53,8 +53,8 @@ TEST_F(PluginControllerTest, ThreePausesBringThreeRemindersAndAReturnCancelsThem
 TEST_F(PluginControllerTest, QuittingFromTheBackgroundLeavesOneNoticeOfTheNextOperation) {
     Load();
     StartOperation();
-    const std::string text =
-        "عملیات آماده سازی شغل " + Game().OperationTaskListViewItems.at(0)->OriginalTitle + " تمام شد";
+    const std::string text = "عملیات آماده‌سازی شغل " +
+                             Game().OperationTaskListViewItems.at(0)->OriginalTitle + " تمام شد";
     Away(40);
     stage_->SetPaused(true);
     stage_->Quit();

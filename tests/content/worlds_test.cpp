@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -14,8 +15,10 @@
 
 #include "bot/game.h"
 #include "content/survives_fa.h"
+#include "kit/farsi_text.h"
 #include "model/records.h"
 #include "platform/pictures.h"
+#include "support/spelling.h"
 #include "support/test_environment.h"
 
 namespace Korvel {
@@ -270,6 +273,54 @@ TEST_F(Worlds, NamesAreDistinctAndReadWellWhenShaped) {
     for (const auto& achievement : game->GetAllAchievements()) {
         expectReadable(achievement->Name);
         for (const auto& level : achievement->AchievementLevels) expectReadable(level->Description);
+    }
+}
+
+template <class... Enums>
+void AddEnumerationTexts(std::vector<std::string>& texts) {
+    (std::ranges::copy(EnumHelper::GetEnumDescriptions<Enums>(), std::back_inserter(texts)), ...);
+}
+
+// Every name and word that the lists, dialogs, notifications and the share text are made of, as the player reads it.
+TEST_F(Worlds, EveryTextIsSpeltOneWay) {
+    std::vector<std::string> texts;
+    AddEnumerationTexts<AchievementType, AssetType, BankAccountType, BankType, BrandType, BusinessType, CharityName,
+                        CharityType, CitySide, CompanyType, CountryType, EducationField, EducationInstitution,
+                        EducationLevelCategory, EducationLevelType, EducationQuestionCategory, EmployeeCategory,
+                        EmployeeLocation, EmployeeType, EsateType, FactoryType, GenderType, IranState, MenuItemType,
+                        MiniGameType, NumberType, PlayerCardType, ::Korvel::PlayerPersonalItem, PlayerResidenceType,
+                        StoreType, TaskOperationType, ViewType, WorkshopType>(texts);
+    InEachWorld([&](const World& world) {
+        for (const auto& job : world.Jobs) texts.push_back(job->Name());
+        for (const auto& business : game->GetAllBusinesses(world.Here)) texts.push_back(business->EstateInformation());
+        for (const auto& degree : world.Degrees) {
+            texts.insert(texts.end(), {degree->Name(), degree->InstitutionName(), degree->QuestionCategoryFaName()});
+        }
+        for (const auto& asset : world.Assets) texts.push_back(asset->FullName());
+        for (const auto& estate : game->GetAllEstates(world.Here)) {
+            texts.insert(texts.end(), {estate->FullName(), estate->Description});
+        }
+        for (const auto& account : world.Accounts) texts.push_back(account->Name());
+        for (const auto& charity : world.Charities) {
+            texts.insert(texts.end(), {charity->DisplayName(), charity->TypeName(), charity->Description});
+        }
+    });
+    for (const auto& achievement : game->GetAllAchievements()) {
+        texts.push_back(achievement->Name);
+        for (const auto& level : achievement->AchievementLevels) texts.push_back(level->Description);
+    }
+    namespace FarsiText = Resources::FarsiText;
+    texts.insert(texts.end(), {FarsiText::MamooriatAnjamShod, FarsiText::GameOpenNotificationMessage_1,
+                               FarsiText::GameOpenNotificationMessage_2, FarsiText::GameOpenNotificationMessage_3,
+                               FarsiText::ShareOnTelegramText()});
+    for (const std::string& text : texts) {
+        for (const std::string& fault : Testing::SpellingFaults(text)) ADD_FAILURE() << text << ": " << fault;
+        // A kind before the dash, then a title that opens with the same word, as «کلاه - کلاه
+        // لبه‌دار».
+        if (const auto dash = text.find(" - "); dash != std::string::npos) {
+            const std::string kind = text.substr(0, text.find(' '));
+            EXPECT_FALSE(text.compare(dash + 3, kind.size(), kind) == 0) << text << ": the kind twice";
+        }
     }
 }
 

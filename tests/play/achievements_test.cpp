@@ -55,7 +55,7 @@ TEST_F(AchievementsPlay, CollectsEachLevelOnceAndEndsWithTheDoneMark) {
 
     ComeBack();
     OpenMenuEntry("Achievement");
-    EXPECT_EQ(TextAt(row + "/Description"), Fa::ToFaString("ماموریت انجام شد!"));
+    EXPECT_EQ(TextAt(row + "/Description"), Fa::ToFaString("مأموریت انجام شد!"));
     EXPECT_EQ(LitStars(row), 3);
     EXPECT_FALSE(CanTap(row + "/Take"));
 }

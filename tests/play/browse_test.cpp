@@ -87,7 +87,7 @@ TEST_F(Browsing, AnAssetIsMarkedOnItsWayAndCountedOnceItIsDelivered) {
     TapRowTitled(*this, "ماشین");
     EXPECT_TRUE(RowOf(*car).SelectedObject->IsShown());
     Back();
-    TapRowTitled(*this, "موتور سیکلت");
+    TapRowTitled(*this, "موتورسیکلت");
     EXPECT_FALSE(RowOf(*sameId).SelectedObject->IsShown());
     EXPECT_TRUE(RowOf(*sameId).LevelPercentLockObject->IsShown());
 }

@@ -120,7 +120,7 @@ TEST_F(Launch, TheOldCountrysAccountantStopsAtTheConfirmation) {
     SetOutForEvent();
     Away(600);
     Wait(2);
-    EXPECT_TRUE(HasText("دریافت داده ها از سرور"));
+    EXPECT_TRUE(HasText("دریافت داده‌ها از سرور"));
     EXPECT_NEAR(task->TaskListViewItemProgress->RemainingProgressValue(), left, 1);
     EXPECT_EQ(Game().Player.Cash, HomeCash);
 }

@@ -105,7 +105,7 @@ TEST_F(Shell, TheStatusBarDrawsZeroGoldAndAnUnknownAvatarAtTheStartAndAnnouncesO
     Settle();
     EXPECT_THAT(levels, ElementsAre(4));
     EXPECT_EQ(TextAt("Gold/Change"), "+ 5");
-    EXPECT_TRUE(HasText("بی پول"));
+    EXPECT_TRUE(HasText("بی‌پول"));
 }
 
 TEST_F(Shell, TheCountrysMusicComesBackEvenWhileItIsStillFadingOut) {

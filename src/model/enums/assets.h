@@ -18,16 +18,16 @@ KORVEL_ENUM(EsateType,
 
 // The groups of the residence screen.
 KORVEL_ENUM(PlayerResidenceType,
-    (Bikhaneman, 0, "بی خانمان")
+    (Bikhaneman, 0, "بی‌خانمان")
     (MosaferKhooneh, 1, "مسافرخانه")
     (Hotel, 2, "هتل")
     (Khaneh, 3, "خانه"))
 
 // The kind of an asset. AssetTypes stands for the whole group.
 KORVEL_ENUM(AssetType,
-    (AssetTypes, 0, "انواع دارایی ها")
+    (AssetTypes, 0, "انواع دارایی‌ها")
     (PersonalItems, 10, "لوازم شخصی")
-    (Motorcycle, 20, "موتور سیکلت")
+    (Motorcycle, 20, "موتورسیکلت")
     (Car, 30, "ماشین")
     (Estate, 40, "ملک"))
 
@@ -40,7 +40,7 @@ KORVEL_ENUM(PlayerPersonalItem,
     (Kafsh, 40, "کفش")
     (Katooni, 50, "کتونی")
     (Saat, 60, "ساعت")
-    (Tshirt, 70, "تیشرت")
+    (Tshirt, 70, "تی‌شرت")
     (Mobile, 80, "موبایل")
     (KotVaShalvar, 90, "کت و شلوار")
     (Gooshvareh, 100, "گوشواره")
@@ -57,7 +57,7 @@ KORVEL_ENUM(PlayerPersonalItem,
     (KifePool, 190, "کیف پول")
     (HelekoopterKontroli, 195, "هلیکوپتر کنترلی")
     (HavapeimaKontroli, 200, "هواپیمای کنترلی")
-    (JetSki, 205, "جت اسکی")
+    (JetSki, 205, "جت‌اسکی")
     (LavazemGhavasi, 210, "لوازم غواصی")
     (LavazemSki, 215, "لوازم اسکی")
     (DoorbineAxasi, 220, "دوربین عکاسی")
@@ -71,7 +71,7 @@ KORVEL_ENUM(BrandType,
     (IranKhodro, 1, "ایران خودرو")
     (Saipa, 2, "سایپا")
     (MercedesBenz, 3, "مرسدس بنز")
-    (BMW, 4, "بی ام و")
+    (BMW, 4, "بی‌ام‌و")
     (Honda, 5, "هوندا")
     (Yamaha, 6, "یاماها")
     (Suzuki, 7, "سوزوکی")
@@ -86,7 +86,7 @@ KORVEL_ENUM(BrandType,
     (HAndM, 16, "اچ اند ام")
     (Swatch, 17, "سواچ")
     (Tissot, 18, "تیسوت")
-    (Rayban, 19, "ری بن")
+    (Rayban, 19, "ری‌بن")
     (Chanel, 20, "شنل")
     (Apple, 21, "اپل")
     (Samsung, 22, "سامسونگ")
@@ -119,7 +119,7 @@ KORVEL_ENUM(BrandType,
     (Lexus, 49, "لکسوس")
     (Porsche, 50, "پورشه")
     (Motefareghe, 60, "متفرقه")
-    (HigthCopy, 70, "های کپی")
+    (HigthCopy, 70, "های‌کپی")
     (Zizi, 80, "زی زی")
     (Kalinz, 90, "کالینز")
     (Xiaomi, 100, "شیائومی")
@@ -164,7 +164,7 @@ KORVEL_ENUM(BankType,
 // The kind of a bank account.
 KORVEL_ENUM(BankAccountType,
     (Sepordeh, 0, "حساب سپرده")
-    (GharzolHasaneh, 10, "حساب قرض الحسنه")
+    (GharzolHasaneh, 10, "حساب قرض‌الحسنه")
     (SepordehBolandModat, 20, "حساب سپرده بلندمدت")
     (PasAndaz, 30, "حساب پس‌انداز"))
 

@@ -8,8 +8,8 @@ namespace Korvel {
 
 // The charities.
 KORVEL_ENUM(CharityName,
-    (Mahak, 0, "موسسه خیریه محک")
-    (Kahrizak, 10, "موسسه خیریه کهریزک")
+    (Mahak, 0, "مؤسسه خیریه محک")
+    (Kahrizak, 10, "مؤسسه خیریه کهریزک")
     (IranUtism, 20, "انجمن خیریه اوتیسم ایران")
     (IranSPCA, 30, "انجمن حمایت از حیوانات ایران"))
 

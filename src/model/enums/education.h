@@ -15,9 +15,9 @@ KORVEL_ENUM(EducationLevelCategory,
 // The level of a degree: the first part of its name.
 KORVEL_ENUM(EducationLevelType,
     (Diplom, 0, "دیپلم")
-    (FogheDiplom, 10, "فوق دیپلم")
+    (FogheDiplom, 10, "فوق‌دیپلم")
     (Lisans, 20, "لیسانس")
-    (FogheLisans, 30, "فوق لیسانس")
+    (FogheLisans, 30, "فوق‌لیسانس")
     (Doktora, 40, "دکترا")
     (Govahinameh, 50, "گواهینامه")
     (ParvanehKasb, 60, "پروانه کسب")
@@ -25,13 +25,13 @@ KORVEL_ENUM(EducationLevelType,
     (Mojavez, 80, "مجوز")
     (Ielts_2, 90, "آیلتس سطح 2")
     (Ielts_3, 100, "آیلتس سطح 3")
-    (IeltsBand6, 110, "آیلتس نمره 6")
-    (IeltsBand7, 120, "آیلتس نمره 7"))
+    (IeltsBand6, 110, "مدرک نمره 6 آیلتس")
+    (IeltsBand7, 120, "مدرک نمره 7 آیلتس"))
 
-// The field of a degree: the rest of its name.
+// The field of a degree: the rest of its name. Khali leaves it out, for a level that names its subject.
 KORVEL_ENUM(EducationField,
-    (NarmAfzareComputer, 0, "کامپیوتر نرم افزار")
-    (SakhtAfzareComputer, 10, "کامپیوتر سخت افزار")
+    (NarmAfzareComputer, 0, "کامپیوتر نرم‌افزار")
+    (SakhtAfzareComputer, 10, "کامپیوتر سخت‌افزار")
     (Omran, 20, "عمران")
     (Memari, 30, "معماری")
     (RanandegiMotor, 40, "رانندگی موتور")
@@ -40,10 +40,10 @@ KORVEL_ENUM(EducationField,
     (RiaziPhysics, 70, "ریاضی فیزیک")
     (Hesabdari, 80, "حسابداری")
     (SuperMarket, 90, "سوپرمارکت")
-    (FastFood, 100, "فست فود")
+    (FastFood, 100, "فست‌فود")
     (Najari, 110, "نجاری")
     (Eghtesad, 120, "اقتصاد")
-    (DaneshBonyan, 130, "دانش بنیان")
+    (DaneshBonyan, 130, "دانش‌بنیان")
     (Modiriat, 140, "مدیریت")
     (Tarashkari, 150, "تراشکاری")
     (Forooshgah, 160, "فروشگاه")
@@ -53,7 +53,7 @@ KORVEL_ENUM(EducationField,
     (Gardeshgari, 200, "گردشگری")
     (OloomSiasi, 210, "علوم سیاسی")
     (Sanayedasti, 220, "صنایع دستی")
-    (Macdonald, 230, "مک دونالد")
+    (Macdonald, 230, "مک‌دونالد")
     (KargaheSakhtemani, 240, "کارگاه ساختمانی")
     (KargaheDoozandegi, 250, "کارگاه دوزندگی")
     (ModVaFasion, 260, "مد و فشن")
@@ -62,7 +62,7 @@ KORVEL_ENUM(EducationField,
     (LavazemManzel, 290, "لوازم منزل")
     (SanaieAlominiom, 300, "صنایع آلومینیوم")
     (SanaiePetroshimi, 310, "صنایع پتروشیمی")
-    (Hoteldari, 320, "هتل داری")
+    (Hoteldari, 320, "هتل‌داری")
     (MadadkariSaratanKoodakan, 330, "مددکاری-سرطان کودکان")
     (MadadkariMaloolinVaSalmandan, 340, "مددکاری-معلولین و سالمندان")
     (MadadkariUtism, 350, "مددکاری-اوتیسم")
@@ -70,9 +70,10 @@ KORVEL_ENUM(EducationField,
     (ZabanVaAdabiateArab, 370, "زبان و ادبیات عربی")
     (MekanikKhodro, 380, "مکانیک خودرو")
     (Honar, 385, "هنر")
-    (AmlakVaMostaghelat, 390, "املاک و مستغلات"))
+    (AmlakVaMostaghelat, 390, "املاک و مستغلات")
+    (Khali, 400))
 
-// Who awards a degree.
+// Who awards a degree. A university or the trade office of a province is named with its city or province.
 KORVEL_ENUM(EducationInstitution,
     (AzadUnivercity, 0, "دانشگاه آزاد")
     (SarasariUnivercity, 10, "دانشگاه سراسری")
@@ -86,21 +87,23 @@ KORVEL_ENUM(EducationInstitution,
     (VezarateSanat, 90, "وزارت صنعت")
     (DaneshgahDolati, 100, "دانشگاه دولتی")
     (SabteAhval, 110, "اداره ثبت احوال")
-    (HamlONaghleDobai, 120, "سازمان حمل‌ونقل دبی"))
+    (HamlONaghleDobai, 120, "سازمان حمل‌ونقل دبی")
+    (SazmaneSamat, 130, "سازمان صمت")
+    (TowseEghtesadi, 140, "اداره توسعه اقتصادی"))
 
 // The subject of quiz questions.
 KORVEL_ENUM(EducationQuestionCategory,
     (GeneramInformation, 0, "اطلاعات عمومی")
-    (ComputerSoftware, 20, "کامپیوتر نرم افزار")
-    (ComputerHardware, 30, "کامپیوتر سخت افزار")
+    (ComputerSoftware, 20, "کامپیوتر نرم‌افزار")
+    (ComputerHardware, 30, "کامپیوتر سخت‌افزار")
     (Accounting, 40, "حسابداری")
     (Lathe, 50, "تراشکاری")
     (Carpentry, 60, "نجاری")
     (Management, 70, "مدیریت")
     (PlasticIndustry, 80, "صنایع پلاستیک")
     (Economy, 90, "اقتصاد")
-    (AieenNamehMashin, 100, "آیین نامه ماشین")
-    (Hoteldari, 110, "هتل داری")
+    (AieenNamehMashin, 100, "آیین‌نامه ماشین")
+    (Hoteldari, 110, "هتل‌داری")
     (Forooshandegi, 120, "فروشندگی")
     (Gardeshgari, 130, "گردشگری")
     (OloomSiasi, 140, "علوم سیاسی")

@@ -22,8 +22,8 @@ KORVEL_ENUM(TaskType,
 
 // The kind of an operation; the text is its verb phrase.
 KORVEL_ENUM(TaskOperationType,
-    (Employee, 0, "آماده سازی شغل")
-    (Business, 10, "آماده سازی بیزینس")
+    (Employee, 0, "آماده‌سازی شغل")
+    (Business, 10, "آماده‌سازی بیزینس")
     (BirthCertificate, 20, "صدور شناسنامه")
     (NationalCard, 30, "صدور کارت ملی")
     (Assets, 40, "تحویل دارایی")

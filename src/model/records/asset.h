@@ -115,7 +115,8 @@ struct PlayerPersonalItem : AssetsBase {
     std::string TypeName() const { return TextOf(Type, EventTypeName); }
     std::string BrandName() const { return TextOf(Brand, EventBrandTypeName); }
     std::string MediumName() const { return Title + " " + BrandName(); }
-    std::string FullName() const override { return TypeName() + " - " + MediumName(); }
+    // The type, unless the title already opens with its word («کلاه لبه‌دار»).
+    std::string FullName() const override;
 };
 
 }  // namespace Korvel::DataObject

@@ -49,13 +49,15 @@ struct Education : OfferBase {
     int EventEducationQuestionLevelId = 0;
     std::string EventEducationQuestionLevelName;
 
+    // The level, with its ezafe where its text ends in a vowel («دکترای مدیریت»), and the field.
     std::string Name() const;
     std::string EducationLevelCategoryName() const;
     std::string EducationLevelTypeName() const;
     std::string FieldName() const { return TextOf(Field, EventEducationFieldName); }
     // The enumeration's text, even in an event.
     std::string FieldDescription() const { return EnumHelper::GetEnumDescription(Field); }
-    std::string InstitutionName() const { return TextOf(Institution, EventEducationInstitutionName); }
+    // A university goes by its city («دانشگاه تبریز»), the trade office by its province.
+    std::string InstitutionName() const;
     std::string QuestionCategoryFaName() const { return TextOf(QuestionCategory, EventEducationQuestionCategoryName); }
 
     // The time allowed for the whole quiz.

@@ -127,8 +127,8 @@ void WritePages(GamePlay::Tutorial::TutorialController& tutorial) {
          At("Dialogs/Profile/View/BirthCertificate")}});
 
     write(Achievement, {
-        {"ماموریت‌ها طلا دارند", "هر ماموریت را که تمام کنی، طلا می‌گیری.\nهمیشه از این منو پیدایشان می‌کنی.",
-         At("Status/Menu"), "دیدن ماموریت‌ها", {}, "emoji/trophy"}});
+        {"مأموریت‌ها طلا دارند", "هر مأموریت را که تمام کنی، طلا می‌گیری.\nهمیشه از این منو پیدایشان می‌کنی.",
+         At("Status/Menu"), "دیدن مأموریت‌ها", {}, "emoji/trophy"}});
     write(RichestPlayer, {
         {"پولدارترین‌ها", "ثروتت را با بقیه بازیکن‌ها مقایسه کن.\nجدولش در همین منو است.",
          At("Status/Menu"), "دیدن جدول", {}, "emoji/crown"}});

@@ -8,6 +8,7 @@
 
 #include "platform/utf8.h"
 #include "support/look_checks.h"
+#include "support/spelling.h"
 #include "ui/button.h"
 #include "ui/data_list_view_base.h"
 
@@ -108,6 +109,9 @@ TEST_P(AllScreens, Fits) {
                 if (HasArabicLetterOrPersianDigit(object))
                     faults.insert("an Arabic letter or a Persian digit: " + object.Path());
                 auto* mesh = object.Get<Engine::TextMesh>();
+                for (const std::string& fault :
+                     mesh ? SpellingFaults(Unshaped(mesh->Text())) : std::vector<std::string>{})
+                    faults.insert("misspelt: " + object.Path() + ": " + fault);
                 if (mesh && IsPriceOnSeveralLines(*mesh)) faults.insert("a price over several lines: " + object.Path());
                 if (IsCostInGreen(object)) faults.insert("a cost in green: " + object.Path());
             });
