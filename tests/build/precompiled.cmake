@@ -28,7 +28,7 @@ foreach(step "first.h|FIRST - 1" "first.h;second.h|FIRST + SECOND - 3")
     if(failed)
         message(FATAL_ERROR "The project does not configure:\n${output}")
     endif()
-    execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK}/build
+    execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK}/build --target user
                     OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE failed)
     if(failed)
         message(FATAL_ERROR "With the headers ${step} the build fails:\n${output}")
