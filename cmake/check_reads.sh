@@ -231,7 +231,9 @@ if ! {
         for (k = 1; k <= n; ++k) {
             if (part[k] == "?") {
                 # src/main.cpp is of no layer: it may be compiled, but nothing may read it.
-                if (path != real[compiled] && !told["?" path]++) fault(owner " may not read " short(path) ", which is of no layer")
+                if (path != real[compiled] && !told["?" path]++) {
+                    fault(owner " may not read " short(path) ", which is of no layer")
+                }
             } else if (!seen[part[k]] && !told[part[k]]++) {
                 fault(owner " may not read " short(path) ", of the layer " part[k] " (" sight ")")
             }

@@ -17,7 +17,8 @@ function(velmora_layer folder)
     set(below "")
     foreach(layer IN LISTS ARG_ON)
         if(NOT layer IN_LIST declared)
-            message(FATAL_ERROR "${target}: the layer ${folder} stands on ${layer}, which is no layer declared before it")
+            message(FATAL_ERROR
+                    "${target}: the layer ${folder} stands on ${layer}, which is no layer declared before it")
         endif()
         get_property(under GLOBAL PROPERTY VELMORA_STANDS_${layer})
         list(APPEND stands ${under} ${layer})
@@ -224,8 +225,8 @@ function(velmora_check_build_files check)
                     set(way " through ${via}")
                 endif()
                 list(JOIN may ", " sees)
-                list(APPEND faults
-                     "${name} links ${linked}${way}, of the layer ${layer}, which it does not stand on (it sees ${sees})")
+                list(APPEND faults "${name} links ${linked}${way}, of the layer ${layer}, \
+which it does not stand on (it sees ${sees})")
             endif()
         endforeach()
         velmora_reached(uses ${target} USES)
@@ -294,12 +295,14 @@ which it does not link (it sees ${sight})")
             endif()
         endforeach()
 
-        # What check_reads.sh holds it to. A change of the rules or of what it sees checks its files again.
+        # What check_reads.sh holds it to. A change of the rules, of what it sees or of the layers checks its files
+        # again.
         set(manifest ${VELMORA_TREES}/reads/${target}.sh)
         list(JOIN ordered " " seen)
         file(GENERATE OUTPUT ${manifest} CONTENT ". '${VELMORA_TREES}/layers.sh'\nTARGET='${target}'\nLAYER='${own}'
 SEES='${seen}'\nLINKS='$<TARGET_PROPERTY:${target},LINK_LIBRARIES>'\n")
-        set_property(SOURCE ${compiled} DIRECTORY ${folder} APPEND PROPERTY OBJECT_DEPENDS ${check} ${manifest})
+        set_property(SOURCE ${compiled} DIRECTORY ${folder} APPEND PROPERTY OBJECT_DEPENDS ${check} ${manifest}
+                                                                                  ${VELMORA_TREES}/layers.sh)
     endforeach()
 
     set(stands "")

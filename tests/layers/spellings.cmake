@@ -10,6 +10,9 @@ set(sees "(it sees platform, model)")
 set(gameplay "the layer model may not read src/gameplay/view.h, of the layer gameplay ${sees}")
 set(climbs "of the layer model, may not read src/gameplay/view.h, of the layer gameplay (model stands on platform)")
 set(only "only the layer platform and what links")
+set(not_stood "which it does not stand on")
+set(not_linked "which it does not link ${sees}")
+set(test_model "test_model may not read src/gameplay/view.h, of the layer gameplay ${sees}")
 
 # The layers: store and online stand in one row, so neither sees the other.
 set(layers [[
@@ -40,13 +43,13 @@ set(late [[
 add_library(late OBJECT tests/late/late.cpp)
 ]])
 set(refusals
-    "velmora_model, the layer model, links velmora_gameplay|, of the layer gameplay, which it does not stand on ${sees}"
-    "velmora_store, the layer store, links velmora_online|, of the layer online, which it does not stand on (it sees platform, model, store)"
-    "velmora_online, the layer online, links velmora_gameplay|, of the layer gameplay, which it does not stand on (it sees platform, model, online)"
-    "velmora_platform, the layer platform, links velmora_store through bridge|, of the layer store, which it does not stand on (it sees platform)"
-    "test_model gets the include folder ${trees}/velmora_gameplay|, which reaches the layer gameplay, which it does not link ${sees}"
-    "test_sound gets the include folder ${trees}/velmora_gameplay|, which reaches the layer gameplay, which it does not link ${sees}"
-    "peek gets the include folder ${project}/src|, which reaches the layer store, which it does not link ${sees}"
+    "velmora_model, the layer model, links velmora_gameplay|, of the layer gameplay, ${not_stood} ${sees}"
+    "velmora_store, the layer store, links velmora_online|, of the layer online, ${not_stood} (it sees platform, model, store)"
+    "velmora_online, the layer online, links velmora_gameplay|, of the layer gameplay, ${not_stood} (it sees platform, model, online)"
+    "velmora_platform, the layer platform, links velmora_store through bridge|, of the layer store, ${not_stood} (it sees platform)"
+    "test_model gets the include folder ${trees}/velmora_gameplay|, which reaches the layer gameplay, ${not_linked}"
+    "test_sound gets the include folder ${trees}/velmora_gameplay|, which reaches the layer gameplay, ${not_linked}"
+    "peek gets the include folder ${project}/src|, which reaches the layer store, ${not_linked}"
     "velmora_gameplay, the layer gameplay, compiles src/model/stray.cpp|, of the layer model"
     "velmora_model, the layer model, compiles src/gameplay/stray.cpp|, of the layer gameplay"
     "velmora_online, the layer online, compiles src/store/sync.cpp|, of the layer store"
@@ -80,8 +83,8 @@ set(cases
     "src/store/peer.cpp|#include \"../online/client.h\"|the layer store may not read src/online/client.h, of the layer online (it sees platform, model, store)"
     "src/model/inc.cpp|#include \"model/sneak.inc\"|${gameplay}"
     "src/model/generated.cpp|#include \"generated.h\"|${gameplay}"
-    "tests/model/fixture_test.cpp|#include \"fixtures/sneak.h\"|test_model may not read src/gameplay/view.h, of the layer gameplay ${sees}"
-    "tests/model/deep_test.cpp|#include \"support/deep/sneak.h\"|test_model may not read src/gameplay/view.h, of the layer gameplay ${sees}"
+    "tests/model/fixture_test.cpp|#include \"fixtures/sneak.h\"|${test_model}"
+    "tests/model/deep_test.cpp|#include \"support/deep/sneak.h\"|${test_model}"
     "tools/peek/main.cpp|#include \"pictures/sneak.h\"|peek may not read src/gameplay/view.h, of the layer gameplay ${sees}"
     "src/model/system.cpp|#include <curl/curl.h>|/curl/curl.h, of curl: ${only} curl itself may"
     "tests/model/window_test.cpp|#include <SDL2/SDL.h>|/SDL2/SDL.h, of SDL: ${only} SDL itself may"
