@@ -2,9 +2,9 @@
 # check_reads.sh MANIFEST COMMAND...: compiles with COMMAND, then fails when the compiler read a file that the target
 # may not see, or when a file of a layer read one of a layer that it does not stand on. What was read is what the
 # compiler wrote in its dependency file, and which file read which is the nesting that -H prints. Each file is taken by
-# its real path and, when it has other names (a hard link), by each name under the repository's folders, so neither
-# the spelling of an include nor a link changes the verdict. A file that the compiler does not read as a header, a copy
-# of one or a file that an assembler pulls in, is beyond it: docs/architecture.md lists what it cannot see.
+# its real path and, when it has other names (a hard link), by each name under the repository's folders, so the
+# spelling of an include and links do not change the verdict. A copy of a header, or a file that reaches the object
+# without being read as one (an assembler's .incbin), is beyond it: docs/architecture.md lists what it cannot see.
 #
 # MANIFEST, which velmora_check_reads writes, names the target, its layer, the layers that it sees and what it links.
 # A file of a layer may be read only by a target that sees that layer, and may itself read only the layers that its
@@ -36,7 +36,8 @@ kinds=$output.kinds
 "$@" -H 2>"$nesting"
 status=$?
 # The nesting goes to the check; the compiler's own words go on to the console. Each path is written once, and the
-# kinds file says where it came from: "D index" for the dependency file, "N depth index" for the nesting.
+# kinds file says where it came from: "C index" for the compiled file, "D index" for the dependency file and
+# "N depth index" for the nesting.
 paths=$(awk -v depfile="$depfile" -v nesting="$nesting" -v kinds="$kinds" -v compiled="$compiled" \
     -v failed="$status" '
     function add(path) {
