@@ -10,8 +10,18 @@ function(velmora_precompile name)
     set(target velmora_precompiled_${name})
     file(CONFIGURE OUTPUT ${target}.cpp CONTENT "")
     add_library(${target} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp)
-    target_precompile_headers(${target} PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/precompiled.h ${ARG_HEADERS})
-    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    # CMake gives the header that it writes the time of the first header that it includes, so a new list would leave
+    # the old build in place. The list is a header of its own, which changes, and so rebuilds, when the list does.
+    set(list "// The headers of ${target}.\n")
+    foreach(header IN ITEMS "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/precompiled.h" ${ARG_HEADERS})
+        if(NOT header MATCHES "^<")
+            set(header "\"${header}\"")
+        endif()
+        string(APPEND list "#include ${header}\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${target}.h CONTENT "${list}")
+    set_property(GLOBAL PROPERTY ${target}_LIST "${list}")
+    target_precompile_headers(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}.h)
     target_link_libraries(${target} PRIVATE fmt::fmt ${ARG_LIBRARIES})
     set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER
                  ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/fresh_header.sh ${CMAKE_CXX_COMPILER_LAUNCHER})
@@ -32,6 +42,8 @@ set(VELMORA_PRECOMPILED libraries)
 # No two compilations of a header give the same bytes. This one holds none of our code, so ccache can safely be told
 # what it was made from instead.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/precompiled.h)
-file(SHA256 ${CMAKE_CURRENT_LIST_DIR}/precompiled.h header_sum)
+file(READ ${CMAKE_CURRENT_LIST_DIR}/precompiled.h header)
+get_property(list GLOBAL PROPERTY velmora_precompiled_libraries_LIST)
+string(SHA256 header_sum "${list}${header}")
 file(CONFIGURE OUTPUT CMakeFiles/velmora_precompiled_libraries.dir/cmake_pch.hxx.gch.sum
      CONTENT "${header_sum} ${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION}")
