@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <stdexcept>
 
 #include "abuse/mutations.h"
 #include "app/main.h"
+#include "kit/touch_controller.h"
 
 namespace Abuse {
 namespace {
@@ -146,8 +148,24 @@ void Monkey::Wheel() {
     session_.Driver().Wheel(AnyPoint(), session_.Dice.NextFloat(-20, 10));
 }
 
+// The back key acts only on what is drawn on top: on nothing under the journey's screen, and on nothing but the
+// message where one is shown.
 void Monkey::Back() {
+    const auto& touches = Korvel::TouchController::Instance;
+    const bool isCovered = touches.IsAlive() && touches->IsUnderCover();
+    const bool isAsked = touches.IsAlive() && touches->IsInDisableWithMessage();
+    const Korvel::Drive::GameState before = Korvel::Drive::ReadState();
     session_.Driver().Back();
+    const Korvel::Drive::GameState after = Korvel::Drive::ReadState();
+    if ((!isCovered && !isAsked) || before.Scene != "GamePlay" || after.Scene != "GamePlay") return;
+
+    const bool hasClosedBeneath = (!before.Dialog.empty() && after.Dialog != before.Dialog) ||
+                                  (before.IsMenuOpen && !after.IsMenuOpen) || after.View != before.View;
+    if (!hasClosedBeneath && !(isCovered && after.Message != before.Message)) return;
+    ++session_.Counts["back: acted on what lay hidden"];
+    throw std::runtime_error(fmt::format("the back key acted beneath {}: {} {} {} became {} {} {}",
+                                         isCovered ? "a cover" : "a message", before.View, before.Dialog,
+                                         before.Message, after.View, after.Dialog, after.Message));
 }
 
 // Keys are pressed whether or not a field has the focus.
