@@ -162,7 +162,7 @@ void Monkey::Back() {
     const bool hasClosedBeneath = (!before.Dialog.empty() && after.Dialog != before.Dialog) ||
                                   (before.IsMenuOpen && !after.IsMenuOpen) || after.View != before.View;
     if (!hasClosedBeneath && !(isCovered && after.Message != before.Message)) return;
-    ++session_.Counts["back: acted on what lay hidden"];
+    ++session_.Counts[isCovered ? "back: acted beneath a cover" : "back: acted beneath a message"];
     throw std::runtime_error(fmt::format("the back key acted beneath {}: {} {} {} became {} {} {}",
                                          isCovered ? "a cover" : "a message", before.View, before.Dialog,
                                          before.Message, after.View, after.Dialog, after.Message));
