@@ -157,14 +157,16 @@ void Monkey::Back() {
     const Korvel::Drive::GameState before = Korvel::Drive::ReadState();
     session_.Driver().Back();
     const Korvel::Drive::GameState after = Korvel::Drive::ReadState();
-    if ((!isCovered && !isAsked) || before.Scene != "GamePlay" || after.Scene != "GamePlay") return;
+    // A cover that lifts within the frame has let the key through.
+    const bool staysCovered = isCovered && touches.IsAlive() && touches->IsUnderCover();
+    if ((!staysCovered && !isAsked) || before.Scene != "GamePlay" || after.Scene != "GamePlay") return;
 
     const bool hasClosedBeneath = (!before.Dialog.empty() && after.Dialog != before.Dialog) ||
                                   (before.IsMenuOpen && !after.IsMenuOpen) || after.View != before.View;
-    if (!hasClosedBeneath && !(isCovered && after.Message != before.Message)) return;
-    ++session_.Counts[isCovered ? "back: acted beneath a cover" : "back: acted beneath a message"];
+    if (!hasClosedBeneath && !(staysCovered && after.Message != before.Message)) return;
+    ++session_.Counts[staysCovered ? "back: acted beneath a cover" : "back: acted beneath a message"];
     throw std::runtime_error(fmt::format("the back key acted beneath {}: {} {} {} became {} {} {}",
-                                         isCovered ? "a cover" : "a message", before.View, before.Dialog,
+                                         staysCovered ? "a cover" : "a message", before.View, before.Dialog,
                                          before.Message, after.View, after.Dialog, after.Message));
 }
 
