@@ -163,7 +163,11 @@ void Monkey::Back() {
 
     const bool hasClosedBeneath = (!before.Dialog.empty() && after.Dialog != before.Dialog) ||
                                   (before.IsMenuOpen && !after.IsMenuOpen) || after.View != before.View;
-    if (!hasClosedBeneath && !(staysCovered && after.Message != before.Message)) return;
+    // The game may ask something by itself meanwhile; the way back asks only these two.
+    const bool isAskedByTheWayBack = after.Message == "Exit" || after.Message == "ProfileEditCancel";
+    const bool hasChangedTheMessage =
+        after.Message != before.Message && (!before.Message.empty() || isAskedByTheWayBack);
+    if (!hasClosedBeneath && !(staysCovered && hasChangedTheMessage)) return;
     ++session_.Counts[staysCovered ? "back: acted beneath a cover" : "back: acted beneath a message"];
     throw std::runtime_error(fmt::format("the back key acted beneath {}: {} {} {} became {} {} {}",
                                          staysCovered ? "a cover" : "a message", before.View, before.Dialog,
