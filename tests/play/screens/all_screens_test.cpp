@@ -123,6 +123,8 @@ TEST_P(AllScreens, Fits) {
             });
             for (const std::string& text : TextsUnderTheGuidesFrame(Foreground()))
                 faults.insert("under the guide's frame: " + text);
+            for (const std::string& text : TextsUnderTheHand(Foreground()))
+                faults.insert("under the guide's hand: " + text);
             for (const auto& area : TouchController::Instance->Targets()) unreached.erase(&area->GetObject());
         });
         for (const Engine::Object* control : unreached) faults.insert("out of reach: " + control->Path());
