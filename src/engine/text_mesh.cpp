@@ -95,21 +95,36 @@ TextMesh::Block TextMesh::Break(float size, float width) const {
         end = std::min(text.find(U'\n', start), text.size());
         const std::u32string paragraph = Tidy(text.substr(start, end - start));
         Line line = measured(Platform::EncodeUtf8(paragraph));
-        if (line.width > width + Tolerance && style_.MaxLines > 1) {
-            const bool isRightToLeft = std::ranges::any_of(paragraph, IsRightToLeft);
-            line = {};
-            for (const std::string& word : Words(paragraph, isRightToLeft)) {
-                Line longer = measured(line.text.empty() ? word
-                                       : isRightToLeft   ? word + ' ' + line.text
-                                                         : line.text + ' ' + word);
-                if (longer.width > width + Tolerance && !line.text.empty()) {
-                    block.lines.push_back(std::exchange(line, measured(word)));
-                } else {
-                    line = std::move(longer);
-                }
+        if (line.width <= width + Tolerance || style_.MaxLines <= 1) {
+            block.lines.push_back(std::move(line));
+            continue;
+        }
+        // The words of each line in reading order, a line of shaped text being drawn from the left.
+        const bool isRightToLeft = std::ranges::any_of(paragraph, IsRightToLeft);
+        const auto drawn = [&](const std::vector<std::string>& words) {
+            std::string text;
+            for (const std::string& word : words) {
+                text = text.empty() ? word : isRightToLeft ? word + ' ' + text : text + ' ' + word;
+            }
+            return measured(std::move(text));
+        };
+        std::vector<std::vector<std::string>> lines{{}};
+        for (const std::string& word : Words(paragraph, isRightToLeft)) {
+            lines.back().push_back(word);
+            if (lines.back().size() > 1 && drawn(lines.back()).width > width + Tolerance) {
+                lines.back().pop_back();
+                lines.push_back({word});
             }
         }
-        block.lines.push_back(std::move(line));
+        // A last word alone on its line takes the one before it along, where that leaves two on the line above.
+        if (lines.size() > 1 && lines.back().size() == 1 && lines.end()[-2].size() > 2) {
+            std::vector<std::string> last{lines.end()[-2].back(), lines.back().front()};
+            if (drawn(last).width <= width + Tolerance) {
+                lines.end()[-2].pop_back();
+                lines.back() = std::move(last);
+            }
+        }
+        for (const auto& words : lines) block.lines.push_back(drawn(words));
     }
     return block;
 }

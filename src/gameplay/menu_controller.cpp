@@ -22,7 +22,7 @@ void MenuController::ShowMenu() {
     const int rewards = Game().GetAchievementsIsDoneCount();
     AchievementIsDoneCountObject->SetActive(rewards > 0);
     AchievementIsDoneCountValueTextMesh->SetText(std::to_string(rewards));
-    TouchController::Instance->DisableAllTouchWithException(*this, {GetObject()});
+    TouchController::Instance->DisableAllTouchWithException(*this, {GetObject()}, [this] { HideMenu(); });
     GetObject().SetActive(true);
     Animator->SetTrigger("Show");
 }

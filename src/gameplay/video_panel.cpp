@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "kit/touch_controller.h"
 #include "platform/environment.h"
 
 namespace Korvel::GamePlay {
@@ -13,9 +14,11 @@ void VideoPanel::Init() {
     CloseButtonObject->OnAction.Subscribe(this, &VideoPanel::Close);
 }
 
+// The video hides the whole game, so only its own button answers, and the back key gives the reward up too.
 void VideoPanel::Frame() {
     PanelObject->SetActive(IsShowing());
-    if (!IsShowing()) return;
+    if (!IsShowing()) return TouchController::Instance->ResetCover(*this);
+    TouchController::Instance->DisableAllTouchUnderCover(*this, {PanelObject}, [this] { Close(); });
     SecondsTextMesh->SetText(std::to_string(std::lround(std::ceil(video_->SecondsLeft()))));
     BarValueObject->SetShare(
         static_cast<float>(1 - video_->SecondsLeft() / Platform::TimedRewardedVideo::LengthSeconds));

@@ -273,17 +273,13 @@ void ViewController::ShowNextJob() {
     }
 }
 
-void ViewController::Frame() {
-    if (Engine::Stage::Current().Input().IsBackReleased()) GoBack();
+void ViewController::FirstFrame() {
+    TouchController::Instance->OnBack.Subscribe(this, &ViewController::LeaveView);
 }
 
+// Whatever is drawn on top decides, as for a tap: what covers the view closes, and the guide's step lets nothing by.
 void ViewController::GoBack() {
-    if (VideoPanelObject->IsShowing()) return VideoPanelObject->Close();
-    if (GamePlayController::Instance->TutorialControllerObject->IsInTutorial()) return;
-    if (IsInShowDialog()) return HideDialog();
-    if (IsInShowMessage()) return HideMessage();
-    if (IsInShowMenu()) return HideMenu();
-    LeaveView();
+    TouchController::Instance->Back();
 }
 
 void ViewController::LeaveView() {

@@ -102,6 +102,7 @@ public:
     void HideMenu();
     void ShowMenuItem(MenuItemType type);
     void ShowNextJob();
+    // Does what the back key does now.
     void GoBack();
 
     // Messages and dialogs (view_controller_modals.cpp). A payload is given by value, in its exact type.
@@ -128,7 +129,7 @@ public:
     void ShowCharityDetailTabItem(CharityDetailTabType tab);
 
 private:
-    void Frame() override;
+    void FirstFrame() override;
     // Shows a view with the bars that go with it.
     void Open(GamePlayViewType type);
     void LeaveView();

@@ -24,8 +24,14 @@ bool IsAlive(const TouchedDataObject2D& registration) {
 }  // namespace
 
 void TouchController::Init() {
+    std::ranges::copy_if(std::exchange(carried_, {}), back_inserter(locks_), &Lock::IsAlive);
     if (Instance.IsAlive()) std::ranges::copy_if(Instance->locks_, back_inserter(locks_), &Lock::IsAlive);
     Instance = this;
+}
+
+// What this scene owned has retired by now, so the living locks belong to what is kept across the load.
+void TouchController::Destroyed() {
+    if (Instance.Get() == this) std::ranges::copy_if(locks_, back_inserter(carried_), &Lock::IsAlive);
 }
 
 void TouchController::Register(TouchedDataObject2D registration, TouchCheckType type) {
@@ -37,34 +43,41 @@ void TouchController::Register(TouchedDataObject2D registration, TouchCheckType 
     if (!isKnown) list.push_back(std::make_shared<TouchedDataObject2D>(std::move(registration)));
 }
 
-void TouchController::DisableAllTouchWithMessageException(const Engine::Tracked& owner) {
-    Hold(owner, Layer::Message, {});
+void TouchController::DisableAllTouchWithMessageException(const Engine::Tracked& owner, BackAction back) {
+    Hold(owner, Layer::Message, {}, std::move(back));
 }
 
 void TouchController::ResetMessageTouchException(const Engine::Tracked& owner) {
     Lift(owner, Layer::Message);
 }
 
-void TouchController::DisableAllTouchWithException(const Engine::Tracked& owner, TouchAreaList touchAreas) {
-    Hold(owner, Layer::Areas, std::move(touchAreas));
+void TouchController::DisableAllTouchWithException(const Engine::Tracked& owner, TouchAreaList touchAreas,
+                                                   BackAction back) {
+    Hold(owner, Layer::Areas, std::move(touchAreas), std::move(back));
 }
 
 void TouchController::ResetTouchException(const Engine::Tracked& owner) {
     Lift(owner, Layer::Areas);
 }
 
-void TouchController::DisableAllTouchUnderCover(const Engine::Tracked& owner) {
-    Hold(owner, Layer::Cover, {});
+void TouchController::DisableAllTouchUnderCover(const Engine::Tracked& owner, TouchAreaList touchAreas,
+                                                BackAction back) {
+    Hold(owner, Layer::Cover, std::move(touchAreas), std::move(back));
+}
+
+void TouchController::ResetCover(const Engine::Tracked& owner) {
+    Lift(owner, Layer::Cover);
 }
 
 // A new lock goes on top of its layer, under those of the layers drawn over it.
-void TouchController::Hold(const Engine::Tracked& owner, Layer layer, TouchAreaList touchAreas) {
+void TouchController::Hold(const Engine::Tracked& owner, Layer layer, TouchAreaList touchAreas, BackAction back) {
     if (Lock* lock = Find(owner, layer)) {
         lock->touchAreas = std::move(touchAreas);
+        lock->back = std::move(back);
         return;
     }
     const auto place = std::ranges::find_if(locks_, [layer](const Lock& lock) { return lock.layer > layer; });
-    locks_.insert(place, Lock{owner.Life(), layer, std::move(touchAreas)});
+    locks_.insert(place, Lock{owner.Life(), layer, std::move(touchAreas), std::move(back)});
 }
 
 void TouchController::Lift(const Engine::Tracked& owner, Layer layer) {
@@ -145,8 +158,16 @@ TouchController::List TouchController::Receivers(TouchCheckType type, const Hits
     return receivers;
 }
 
+void TouchController::Back() {
+    const Lock* top = Top();
+    if (!top) return OnBack();
+    // A copy, since the action lifts the lock.
+    if (const BackAction back = top->back) back();
+}
+
 void TouchController::Frame() {
     Engine::Stage& stage = Engine::Stage::Current();
+    if (stage.Input().IsBackReleased()) Platform::Guarded([this] { Back(); });
     if (!stage.Input().Touch()) return;
     const Engine::Touch touch = *stage.Input().Touch();
 

@@ -15,6 +15,10 @@ enum class TouchCheckType {
     Message,  // like Normal, but served only, and alone, while a message is shown
 };
 
+// What the back key does while a lock is the topmost. A lock without one swallows the key, as it does the taps that
+// miss its areas.
+using BackAction = std::function<void()>;
+
 // A registration. It ends with its area or its receiver.
 struct TouchedDataObject2D {
     Engine::Handle<Engine::TouchArea> Collider2D;
@@ -33,14 +37,17 @@ using TouchAreaList = std::vector<Engine::Handle<Engine::Object>>;
 
 // An area that nobody has registered swallows the touches of what lies under it, as a dialog's backdrop does.
 //
-// Whatever covers the screen for a while (a dialog, the menu, a message, a step of the guide, a journey) locks it
-// with a lock of its own. Locks are held in a stack and the topmost decides what is served; a lock ends when its
-// owner lifts it or dies, so that no one can lift another's. The stack follows the drawing: a message is drawn over
-// the game, and a journey's screen over everything, messages included, so their locks stay above every lock of a
-// lower layer, however late that one came.
+// Whatever covers the screen for a while (a dialog, the menu, a message, a step of the guide, a video, a journey)
+// locks it with a lock of its own. Locks are held in a stack and the topmost decides what is served, taps and the back
+// key alike; a lock ends when its owner lifts it or dies, so that no one can lift another's. The stack follows the
+// drawing: a message is drawn over the game, and a video or a journey's screen over everything, messages included,
+// so their locks stay above every lock of a lower layer, however late that one came.
 class TouchController final : public BehaviourBase {
 public:
     static inline Engine::Handle<TouchController> Instance;
+
+    // The back key while no lock is held: the scene's own way back.
+    Engine::Signal<> OnBack;
 
     // Takes over the locks whose owners outlive the scene before, since what survives a load is drawn over the next.
     void Init() override;
@@ -50,15 +57,19 @@ public:
 
     // Each owner holds at most one lock of each kind; locking again changes that lock where it stands.
     // Message lock: only the Message list is served.
-    void DisableAllTouchWithMessageException(const Engine::Tracked& owner);
+    void DisableAllTouchWithMessageException(const Engine::Tracked& owner, BackAction back = {});
     void ResetMessageTouchException(const Engine::Tracked& owner);
 
     // Area lock: touches fall through every registered area but these.
-    void DisableAllTouchWithException(const Engine::Tracked& owner, TouchAreaList touchAreas);
+    void DisableAllTouchWithException(const Engine::Tracked& owner, TouchAreaList touchAreas, BackAction back = {});
     void ResetTouchException(const Engine::Tracked& owner);
 
-    // Cover lock, for what hides the whole game: nothing is served. It ends when its owner dies.
-    void DisableAllTouchUnderCover(const Engine::Tracked& owner);
+    // Cover lock, for what hides the whole game: only its own areas are served. A journey's ends when its owner dies.
+    void DisableAllTouchUnderCover(const Engine::Tracked& owner, TouchAreaList touchAreas = {}, BackAction back = {});
+    void ResetCover(const Engine::Tracked& owner);
+
+    // The back key: the topmost lock's action, or with no lock the scene's own way back.
+    void Back();
 
     // Whether the topmost lock is a message's, an area lock or a cover.
     bool IsInDisableWithMessage() const;
@@ -79,6 +90,8 @@ private:
     using Hits = std::vector<Engine::Handle<Engine::TouchArea>>;
 
     void Frame() override;
+    // Hands the locks whose owners outlive this scene to the dispatcher of the next.
+    void Destroyed() override;
     const List& ListOf(TouchCheckType type) const { return lists_[static_cast<int>(type)]; }
     Engine::Handle<Engine::TouchArea> Topmost(const Hits& hits) const;
     List Receivers(TouchCheckType type, const Hits& hits) const;
@@ -91,18 +104,21 @@ private:
         std::shared_ptr<Engine::Detail::Life> owner;
         Layer layer = Layer::Areas;
         TouchAreaList touchAreas;
+        BackAction back;
 
         bool IsAlive() const { return !owner->isRetired; }
         bool IsMessage() const { return layer == Layer::Message; }
     };
 
-    void Hold(const Engine::Tracked& owner, Layer layer, TouchAreaList touchAreas);
+    void Hold(const Engine::Tracked& owner, Layer layer, TouchAreaList touchAreas, BackAction back);
     void Lift(const Engine::Tracked& owner, Layer layer);
     Lock* Find(const Engine::Tracked& owner, Layer layer);
     const Lock* Top() const;
 
     List lists_[3];
     std::vector<Lock> locks_;
+    // Between a scene that dies and the next, which is built only then.
+    static inline std::vector<Lock> carried_;
 };
 
 }  // namespace Tavrin::Core

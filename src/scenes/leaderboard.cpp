@@ -29,8 +29,11 @@ class Spinner final : public Engine::Component {
     void Frame() override { GetObject().SetRotation(GetObject().Rotation() + 6); }
 };
 
+// The inner margin of a row's card.
+constexpr float RowPadding = 16;
+
 Node Standing(bool hasMedals) {
-    const Node node = OnCard(Row()).Pad(16, 10);
+    const Node node = OnCard(Row()).Pad(RowPadding, 10);
     auto& row = node.Add<PlayerRow>();
     row.BackgroundSpriteRenderer =
         node.Add<Engine::Panel>(Engine::Panel::Style{.Fill = Colors::White, .Corners = Metrics::CardCorner});
@@ -58,11 +61,13 @@ Node Standing(bool hasMedals) {
 Node Board(RichestPlayers& panel, TopPlayerType type, std::string_view note) {
     RichestPlayers::Board& board = panel.Boards[type];
     return Column({
+        // The note lines up with the texts of the rows under it.
         Row({
-            Label(note, Styles::Note).Lines(2).Grow(),
-            Button("Refresh", board.RefreshButtonObject, Looks::Blue,
-                   {Picture("art/refresh", 28), Label("تازه کن", Looks::Blue.Style())}),
-        }),
+                Label(note, Styles::Note).Named("Note").Lines(2).Grow(),
+                Button("Refresh", board.RefreshButtonObject, Looks::Blue,
+                       {Picture("art/refresh", 28), Label("تازه کن", Looks::Blue.Style())}),
+            })
+            .Pad({.Right = RowPadding}),
         Stack({
                   ListView("List", board.DataListViewObject, Standing(type == TopPlayerType::TopPlayer)),
                   EmptyNote("emoji/satellite-antenna", "جدول دریافت نشد؛ کمی بعد دوباره امتحان کن.")

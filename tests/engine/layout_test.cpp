@@ -79,7 +79,7 @@ TEST_F(Space, PointQueriesAgreeWithDrawingOrderAndClipping) {
     EXPECT_THAT(HitsAt({300, 90}), ElementsAre("under"));
 }
 
-TEST_F(Space, TextWrapsFromTheRightThenShrinksThenSaysThatItDoesNotFit) {
+TEST_F(Space, TextWrapsFromTheRightLeavingNoLastWordAloneThenShrinksThenSaysThatItDoesNotFit) {
     struct Case {
         const char* text;
         int maxLines;
@@ -89,6 +89,9 @@ TEST_F(Space, TextWrapsFromTheRightThenShrinksThenSaysThatItDoesNotFit) {
     const Case cases[] = {
         {"جججج بببب اااا", 3, {"بببب اااا", "جججج"}, true},
         {"one two three", 3, {"one two", "three"}, true},
+        // A last word does not stand alone while the line above keeps two.
+        {"aaa bb ccc dd", 3, {"aaa bb", "ccc dd"}, true},
+        {"دد ححح بب ججج", 3, {"بب ججج", "دد ححح"}, true},
         {"ججججج. ببببب", 2, {".ببببب", "ججججج"}, true},
         {" 12ببب", 1, {"12 ببب"}, true},
         {"ببب   ااا", 1, {"ببب ااا"}, true},

@@ -85,6 +85,8 @@ TEST_F(Launch, ABadDownloadEndsAtHomeAndTheNextJourneyResumesWithIt) {
 TEST_F(Launch, AStalledDownloadOrAFailedWriteEndsInTheErrorPanel) {
     Server.Stall("/Data.db");
     SetOutForEvent();
+    EXPECT_THROW(Drive::SetRegistered(), std::runtime_error) << "the scene would be replaced halfway";
+    EXPECT_EQ(State().Scene, "LaunchCountry");
     Server::ServerController::Instance->StallSeconds = 1;
     ReturnFromError();
 

@@ -170,6 +170,21 @@ TEST_F(Leaderboard, RepliesWithGapsAreMadeTheMostOf) {
     EXPECT_EQ(State().Message, "");
 }
 
+TEST_F(Leaderboard, EachNoteKeepsTheInnerMarginOfTheRowsUnderIt) {
+    StartAsPlayer();
+    OpenMenuEntry("RichestPlayer");
+    for (const std::string tab : {"MyRank", "Top"}) {
+        Tap("RichestPlayers/" + tab + "Tab");
+        ASSERT_TRUE(WaitUntil([&] {
+            const Engine::Object* row = Engine::Stage::Current().Root().Find("RichestPlayers/" + tab + "/List/Row_1");
+            return row && row->IsShown();
+        }));
+        const Engine::Rect row = ObjectAt("RichestPlayers/" + tab + "/List/Row_1").Bounds();
+        const Engine::Rect note = ObjectAt("RichestPlayers/" + tab + "/Note").Get<Engine::TextMesh>()->InkBounds();
+        EXPECT_LE(note.Right(), row.Right() - 16) << tab;
+    }
+}
+
 TEST_F(Leaderboard, NoNameOrScoreBreaksARow) {
     StartAs("Sara");
     std::string sheens;

@@ -148,7 +148,8 @@ TEST_F(MiniGamesTest, NoStakeIsTakenOnceTheDialogHasClosedOrTheOperationHasFinis
     Drive::SetCash(Capacity());
     Tap("Row_1/MiniGame");
     Tap("Info/Start");
-    Back();
+    // The back key would close the question first; another screen closes the dialog under it.
+    GamePlay::Views().HideDialog();
     Tap("Confirm/Yes");
 
     Tap("Row_1/MiniGame");

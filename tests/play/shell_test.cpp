@@ -6,7 +6,9 @@
 #include "gameplay/message/message_controller.h"
 #include "gameplay/tutorial/tutorial_controller.h"
 #include "startup/launch_country_controller.h"
+#include "support/mini_game_steps.h"
 #include "support/online_test.h"
+#include "support/travel_steps.h"
 
 namespace Testing {
 namespace {
@@ -15,21 +17,26 @@ using namespace Korvel;
 using GamePlay::Views;
 using testing::ElementsAre;
 
+GamePlay::Tutorial::TutorialController& Guide() {
+    return *GamePlay::GamePlayController::Instance->TutorialControllerObject;
+}
+
 class Shell : public GameTest {
     void SetUp() override { StartAsPlayer(); }
 };
 
-TEST_F(Shell, TheBackKeyClosesADialogThenAMessageThenTheMenuThenAsksToExit) {
+TEST_F(Shell, TheBackKeyClosesAMessageThenADialogThenTheMenuThenAsksToExitButNotUnderAGuideStep) {
     bool hasActionRun = false;
     Views().ShowReturnDialog([&] { hasActionRun = true; });
     Views().ShowMessage(MessageViewType::NotEnoughCash, {}, [&](bool) { hasActionRun = true; });
     Settle();
     EXPECT_FALSE(CanTap("Return/Continue"));
     Back();
-    EXPECT_EQ(State().Dialog, "");
-    EXPECT_EQ(State().Message, "NotEnoughCash");
-    Back();
     EXPECT_EQ(State().Message, "");
+    EXPECT_EQ(State().Dialog, "Return");
+    EXPECT_TRUE(CanTap("Return/Continue"));
+    Back();
+    EXPECT_EQ(State().Dialog, "");
     EXPECT_FALSE(hasActionRun);
 
     Tap("Status/Menu");
@@ -37,9 +44,119 @@ TEST_F(Shell, TheBackKeyClosesADialogThenAMessageThenTheMenuThenAsksToExit) {
     Back();
     EXPECT_FALSE(State().IsMenuOpen);
     Back();
+    EXPECT_EQ(State().Message, "Exit");
+    Back();
+
+    // Even over a dialog.
+    Game().UpdateTutorial({.isEnable = true});
+    Views().ShowAdventureDialog();
+    Guide().ShowView(TutorialViewType::AdventureDetail);
+    Settle();
+    Back();
+    EXPECT_EQ(State().Tutorial, "AdventureDetail");
+    EXPECT_EQ(State().Dialog, "Adventure");
+    Guide().HideView();
+    Back();
+    EXPECT_EQ(State().Dialog, "");
+
+    Views().ShowGamePlayPlayerRegister();
+    Settle();
+    Back();
     Tap("Exit/Yes");
     EXPECT_TRUE(Driver().HasQuit());
 }
+
+// A message that a dialog asks goes before the dialog, so that no answer is left standing over nothing.
+struct Asked {
+    std::string Name;
+    // Opens the dialog; then the tap that asks.
+    std::function<void(OnlineTest&)> Open;
+    std::function<std::string()> Ask;
+    std::string Dialog, Message;
+    // An answer to the message asked again, and what it does.
+    std::string Answer;
+    std::function<bool(OnlineTest&)> IsDone;
+
+    friend void PrintTo(const Asked& asked, std::ostream* out) { *out << asked.Name; }
+};
+
+class MessageOverDialog : public OnlineTest, public testing::WithParamInterface<Asked> {
+    void SetUp() override { StartAsPlayer(); }
+};
+
+TEST_P(MessageOverDialog, TheFirstBackClosesTheMessageAndTheSecondTheDialog) {
+    const Asked& asked = GetParam();
+    asked.Open(*this);
+    const auto before = std::tuple(State().Cash, State().Gold);
+    Tap(asked.Ask());
+    ASSERT_EQ(State().Dialog, asked.Dialog);
+    ASSERT_EQ(State().Message, asked.Message);
+
+    Back();
+    EXPECT_EQ(State().Message, "");
+    EXPECT_EQ(State().Dialog, asked.Dialog);
+    Back();
+    EXPECT_EQ(State().Dialog, "");
+    EXPECT_EQ(State().Message, "");
+    EXPECT_EQ(std::tuple(State().Cash, State().Gold), before) << "nothing was answered";
+
+    // Asked again, the message still does what it says.
+    asked.Open(*this);
+    Tap(asked.Ask());
+    Tap(asked.Answer);
+    EXPECT_TRUE(asked.IsDone(*this));
+}
+
+void OpenAdventure(OnlineTest& test, bool isTurkeyBought) {
+    const CountryPtr turkey = Game().GetCountryByType(CountryType::Turkey);
+    Game().UpdatePlayer({.hasPassport = true});
+    Drive::SetLevel(turkey->Level);
+    Drive::SetGold(turkey->UnlockGoldCount);
+    if (isTurkeyBought) Game().SavePlayerCountry(turkey->Id, {.isBuy = true});
+    test.Tap("Status/Country");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Asked, MessageOverDialog,
+    testing::Values(Asked{"MiniGameStake",
+                          [](OnlineTest& test) {
+                              StartLongOperation(test);
+                              Drive::SetCash(Game().Player.TotalKorvelSafeCapacity());
+                              test.Tap("Row_1/MiniGame");
+                          },
+                          [] { return "Info/Start"; }, "MiniGame", "Confirm", "Confirm/Yes",
+                          [](OnlineTest& test) { return test.State().Cash < Game().Player.TotalKorvelSafeCapacity(); }},
+                    Asked{"UnlockingACountry", [](OnlineTest& test) { OpenAdventure(test, false); },
+                          [] { return CountryRow(CountryType::Turkey) + "/Unlock"; }, "Adventure", "PayGold",
+                          "PayGold/Pay", [](OnlineTest& test) { return test.State().Gold == 0; }},
+                    Asked{"LaunchConfirmation", [](OnlineTest& test) { OpenAdventure(test, true); },
+                          [] { return CountryRow(CountryType::Turkey) + "/Launch"; }, "Adventure",
+                          "CountryLaunchConfirm", "CountryLaunchConfirm/Yes",
+                          [](OnlineTest& test) {
+                              test.AwaitGamePlay();
+                              return test.State().Country == "Turkey";
+                          }},
+                    Asked{"EventHelp", [](OnlineTest& test) { OpenEvents(test); },
+                          [] { return RunningRound.Row + "/Help"; }, "Adventure", "Information", "Information/Return",
+                          [](OnlineTest& test) { return test.CanTap("Adventure/Close"); }},
+                    Asked{"NotEnoughCash",
+                          [](OnlineTest& test) {
+                              Drive::SetCash(0);
+                              test.Tap("NextJob/Add");
+                          },
+                          [] { return "EmployeeDetail/Select"; }, "EmployeeDetail", "NotEnoughCash",
+                          "NotEnoughCash/Return", [](OnlineTest& test) { return test.State().Message.empty(); }},
+                    Asked{"ProfileEditCancel",
+                          [](OnlineTest& test) {
+                              test.Tap("Status/Profile");
+                              test.Tap("View/Edit");
+                          },
+                          [] { return "Editor/Cancel"; }, "Profile", "ProfileEditCancel", "ProfileEditCancel/Yes",
+                          [](OnlineTest& test) { return test.CanTap("View/Edit"); }},
+                    Asked{"SettingsConfirmation", [](OnlineTest& test) { test.OpenMenuEntry("Setting"); },
+                          [] { return "Main/Reset"; }, "Setting", "Confirm", "Confirm/Yes",
+                          [](OnlineTest& test) { return test.Driver().HasQuit(); }}),
+    [](const auto& info) { return info.param.Name; });
 
 TEST_F(Shell, AnEntryTappedWhileTheMenuSlidesInStillClosesIt) {
     Driver().Tap("Status/Menu");
@@ -186,10 +303,6 @@ struct Cover {
     // Its place in the drawing: what lies higher is drawn over what lies lower, whichever came first.
     int Layer = 0;
 };
-
-GamePlay::Tutorial::TutorialController& Guide() {
-    return *GamePlay::GamePlayController::Instance->TutorialControllerObject;
-}
 
 const Cover Dialog{"Dialog", [](PlayTest&) { Views().ShowAdventureDialog(); }, [](PlayTest&) { Views().HideDialog(); },
                    [] { return Views().DialogControllerObject.Get(); }, "Adventure/Close"};

@@ -38,6 +38,9 @@ struct Travel : GameTest {
         Tap("Status/Country");
     }
 
+    // Whether the journey's screen is still over the game.
+    static bool Lifts() { return static_cast<bool>(Loading::LaunchCountryController::Instance); }
+
     CountryPtr Turkey, Emirates;
 };
 
@@ -208,8 +211,6 @@ struct Hidden {
 
 class UnderTheJourney : public Travel, public testing::WithParamInterface<Hidden> {
 protected:
-    static bool Lifts() { return static_cast<bool>(Loading::LaunchCountryController::Instance); }
-
     // Where the control is drawn, if it is, and else the middle of the screen.
     Platform::Vec2 Where(std::string_view path) {
         Engine::Stage& stage = Engine::Stage::Current();
@@ -246,11 +247,45 @@ TEST_P(UnderTheJourney, NothingAnswersATapUntilItHasLifted) {
 INSTANTIATE_TEST_SUITE_P(
     Journey, UnderTheJourney,
     testing::Values(Hidden{"TheGame", false, [](GameTest&) {}, "Status/Menu"},
-                    Hidden{"TheExitMessage", false, [](GameTest& test) { test.Driver().Back(); }, "Exit/Yes"},
+                    Hidden{"TheBackKey", false, [](GameTest& test) { test.Driver().Back(); }, "Status/Menu"},
+                    Hidden{"TheSceneStartedAgain", false, [](GameTest&) { Drive::SetRegistered(); }, "Status/Menu"},
                     Hidden{"AGuideStep", true, [](GameTest&) {}, "Tutorial/Speech/Next"},
                     Hidden{"ADialog", false, [](GameTest&) { GamePlay::Views().ShowAdventureDialog(); },
                            "Adventure/Close"}),
     [](const auto& info) { return info.param.Name; });
+
+// Home earns while the player is abroad, so that the welcome back opens under the journey's screen on the way home.
+class BackKeyUnderTheJourney : public Travel, public testing::WithParamInterface<int> {};
+
+TEST_P(BackKeyUnderTheJourney, DoesNothingUntilItHasLiftedAndThenWorksAsEver) {
+    const EmployeePtr job = Game().GetAllEmployees(CountryType::Iran).front();
+    Game().InsertPlayerEmployee(job->Id);
+    Game().UpdatePlayerJob(
+        *job, {.isTake = true, .isAutoCalculateIncome = true, .lastCalculateIncomeTime = Platform::UtcNow()});
+    Game().SavePlayerCountry(Turkey->Id, {.isBuy = true});
+    SetOut(*this, Turkey);
+    AwaitGamePlay();
+    Away(2.0 * job->IncomePeriod() * Tuning().MonthSecond);
+
+    SetOut(*this, Game().GetCountryByType(CountryType::Iran));
+    for (int frame = 0; frame < 60 && State().Dialog != "Return"; ++frame) Step();
+    ASSERT_EQ(State().Dialog, "Return");
+    ASSERT_TRUE(Lifts());
+    for (int press = 0; press < GetParam(); ++press) Driver().Back();
+    ASSERT_TRUE(Lifts()) << "pressed while the journey's screen was still over the game";
+
+    ASSERT_TRUE(WaitUntil([] { return !Lifts(); }, 2));
+    EXPECT_EQ(State().Country, "Iran");
+    EXPECT_EQ(State().Dialog, "Return");
+    EXPECT_EQ(State().Message, "");
+    EXPECT_FALSE(State().IsMenuOpen);
+    Back();
+    EXPECT_EQ(State().Dialog, "");
+    Back();
+    EXPECT_EQ(State().Message, "Exit");
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, BackKeyUnderTheJourney, testing::Values(1, 3));
 
 TEST_F(Travel, APlayerWhoArrivesWithoutUnlockingStillHasAStartAndAWayHome) {
     Game().UpdatePlayer({.countryId = Turkey->Id});

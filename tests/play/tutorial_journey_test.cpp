@@ -55,6 +55,7 @@ protected:
         if (Engine::Object& hand = ObjectAt("Tutorial/Hand"); hand.IsShown()) {
             EXPECT_FALSE(hand.Bounds().Intersection(target.Inflated(4)).IsEmpty()) << "the hand is off its target";
             EXPECT_TRUE(hand.Bounds().Intersection(speech).IsEmpty());
+            EXPECT_THAT(TextsUnderTheHand(Foreground()), testing::IsEmpty()) << "the hand covers a text";
         }
     }
 };

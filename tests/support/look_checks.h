@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,6 +76,19 @@ inline bool LiesWithinRounded(const Engine::Rect& inner, const Engine::Rect& out
     return true;
 }
 
+// Calls `visit` with the path and the visible ink of each text of the foreground, the guide's own left out.
+inline void ForEachTextBeneathTheGuide(const Korvel::Scenes::Spotlight& spotlight, Engine::Object& foreground,
+                                       const std::function<void(const std::string&, const Engine::Rect&)>& visit) {
+    Engine::Stage::Current().ForEachShown([&](Engine::Object& object, const Engine::Placement& place) {
+        auto* mesh = object.Get<Engine::TextMesh>();
+        if (!mesh || mesh->Text().empty() || place.Opacity <= 0 || object.IsWithin(spotlight.GetObject()) ||
+            !object.IsWithin(foreground))
+            return;
+        if (const Engine::Rect ink = mesh->InkBounds().Intersection(place.Clip); !ink.IsEmpty())
+            visit(object.Path(), ink);
+    });
+}
+
 // The texts that reach into the guide's frame, or come within a few pixels of it: under its ring, or dimmed at a corner
 // of the hole. The guide's own speech does not count, nor do texts under another layer that covers them.
 inline std::vector<std::string> TextsUnderTheGuidesFrame(Engine::Object& foreground) {
@@ -86,16 +100,23 @@ inline std::vector<std::string> TextsUnderTheGuidesFrame(Engine::Object& foregro
     const Engine::Rect clear = hole.Inflated(-Korvel::Scenes::Spotlight::RingWidth - room);
     const float clearRadius = spotlight->Radius() - Korvel::Scenes::Spotlight::RingWidth - room;
     std::vector<std::string> faults;
-    Engine::Stage::Current().ForEachShown([&](Engine::Object& object, const Engine::Placement& place) {
-        auto* mesh = object.Get<Engine::TextMesh>();
-        if (!mesh || mesh->Text().empty() || place.Opacity <= 0 || object.IsWithin(spotlight->GetObject()) ||
-            !object.IsWithin(foreground))
-            return;
-        const Engine::Rect ink = mesh->InkBounds().Intersection(place.Clip);
-        if (ink.IsEmpty() || ink.Intersection(hole.Inflated(room)).IsEmpty()) return;
-        if (!LiesWithinRounded(ink, clear, clearRadius)) faults.push_back(object.Path());
+    ForEachTextBeneathTheGuide(*spotlight, foreground, [&](const std::string& path, const Engine::Rect& ink) {
+        if (ink.Intersection(hole.Inflated(room)).IsEmpty()) return;
+        if (!LiesWithinRounded(ink, clear, clearRadius)) faults.push_back(path);
     });
     return faults;
+}
+
+// The texts of the foreground that the guide's pointing hand lies over.
+inline std::vector<std::string> TextsUnderTheHand(Engine::Object& foreground) {
+    auto* spotlight = Engine::Stage::Current().Root().GetInChildren<Korvel::Scenes::Spotlight>();
+    if (!spotlight || !spotlight->Hand->IsShown()) return {};
+    const Engine::Rect hand = spotlight->Hand->Bounds();
+    std::vector<std::string> covered;
+    ForEachTextBeneathTheGuide(*spotlight, foreground, [&](const std::string& path, const Engine::Rect& ink) {
+        if (!ink.Intersection(hand).IsEmpty()) covered.push_back(path);
+    });
+    return covered;
 }
 
 // Green collects and confirms, so a cost, the value of a line named "Price", is never written in it.

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <stdexcept>
 
 #include "abuse/mutations.h"
 #include "app/main.h"
+#include "kit/touch_controller.h"
 
 namespace Abuse {
 namespace {
@@ -146,8 +148,30 @@ void Monkey::Wheel() {
     session_.Driver().Wheel(AnyPoint(), session_.Dice.NextFloat(-20, 10));
 }
 
+// The back key acts only on what is drawn on top: on nothing under the journey's screen, and on nothing but the
+// message where one is shown.
 void Monkey::Back() {
+    const auto& touches = Korvel::TouchController::Instance;
+    const bool isCovered = touches.IsAlive() && touches->IsUnderCover();
+    const bool isAsked = touches.IsAlive() && touches->IsInDisableWithMessage();
+    const Korvel::Drive::GameState before = Korvel::Drive::ReadState();
     session_.Driver().Back();
+    const Korvel::Drive::GameState after = Korvel::Drive::ReadState();
+    // A cover that lifts within the frame has let the key through.
+    const bool staysCovered = isCovered && touches.IsAlive() && touches->IsUnderCover();
+    if ((!staysCovered && !isAsked) || before.Scene != "GamePlay" || after.Scene != "GamePlay") return;
+
+    const bool hasClosedBeneath = (!before.Dialog.empty() && after.Dialog != before.Dialog) ||
+                                  (before.IsMenuOpen && !after.IsMenuOpen) || after.View != before.View;
+    // The game may ask something by itself meanwhile; the way back asks only these two.
+    const bool isAskedByTheWayBack = after.Message == "Exit" || after.Message == "ProfileEditCancel";
+    const bool hasChangedTheMessage =
+        after.Message != before.Message && (!before.Message.empty() || isAskedByTheWayBack);
+    if (!hasClosedBeneath && !(staysCovered && hasChangedTheMessage)) return;
+    ++session_.Counts[staysCovered ? "back: acted beneath a cover" : "back: acted beneath a message"];
+    throw std::runtime_error(fmt::format("the back key acted beneath {}: {} {} {} became {} {} {}",
+                                         staysCovered ? "a cover" : "a message", before.View, before.Dialog,
+                                         before.Message, after.View, after.Dialog, after.Message));
 }
 
 // Keys are pressed whether or not a field has the focus.

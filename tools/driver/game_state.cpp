@@ -87,6 +87,11 @@ void SetLevel(int level) {
 }
 
 void SetRegistered() {
+    // The journey would be cut short. Once it has arrived, its screen stays over the scene that starts again.
+    if (Engine::Stage::Current().SceneName() ==
+        Tavrin::Core::EnumHelper::GetEnumDescription(SceneType::LaunchCountry)) {
+        throw std::runtime_error("a journey is under way");
+    }
     LoadedGame().UpdateTutorial({.isDisplayWelcomeMessage = true});
     LoadedGame().UpdatePlayer({.nickname = "سارا", .isRegister = true});
     // The scene starts again, as it does for a player who comes back.

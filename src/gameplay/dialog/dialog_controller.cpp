@@ -11,7 +11,8 @@ void DialogController::ShowDialog(DialogViewType viewType, std::any dialogObject
     DialogBase& dialog = *DialogViews.at(viewType);
     HideView();
     openDialog_ = viewType;
-    TouchController::Instance->DisableAllTouchWithException(*this, {dialog.GetObject()});
+    // The back key closes it as another screen would, without the opener's hide action.
+    TouchController::Instance->DisableAllTouchWithException(*this, {dialog.GetObject()}, [this] { HideView(); });
     try {
         dialog.Show(std::move(dialogObject), std::move(hideAction));
     } catch (...) {

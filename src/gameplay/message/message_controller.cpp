@@ -14,7 +14,8 @@ void MessageController::ShowView(MessageViewType viewType, std::any payload, std
     MessageViews.at(viewType)->Show(std::move(payload), std::move(hideAction));
     openMessage_ = viewType;
     GamePlayAudioController::Instance->SetBackgroundMusicLowVolume(*this);
-    TouchController::Instance->DisableAllTouchWithMessageException(*this);
+    // The back key closes it without an answer.
+    TouchController::Instance->DisableAllTouchWithMessageException(*this, [this] { HideView(); });
 }
 
 void MessageController::HideView(std::optional<MessageViewType> viewType) {

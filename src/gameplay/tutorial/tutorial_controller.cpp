@@ -10,7 +10,6 @@
 #include "engine/stage.h"
 #include "gameplay/dialog/dialog_controller.h"
 #include "gameplay/game_play_audio_controller.h"
-#include "gameplay/video_panel.h"
 #include "gameplay/view_controller.h"
 #include "platform/failures.h"
 
@@ -114,11 +113,8 @@ bool TutorialController::MustWait(const TutorialView& step, Offered& offered) co
     const ViewController& views = Views();
     // The result of a quiz or a mini-game is part of what was paid for, so the wait lasts until its dialog closes.
     offered.hasMetPaidActivity = IsPaidActivityRunning() || (offered.hasMetPaidActivity && views.IsInShowDialog());
-    // A step under the journey's screen would be missed, or closed by a tap on that screen.
-    if (Now() < offered.time || offered.hasMetPaidActivity || views.VideoPanelObject->IsShowing() ||
-        TouchController::Instance->IsUnderCover()) {
-        return true;
-    }
+    // A step under a video or the journey's screen would be missed, or closed by a tap on that screen.
+    if (Now() < offered.time || offered.hasMetPaidActivity || TouchController::Instance->IsUnderCover()) return true;
     if (offered.isDelayed && IsInTutorial()) return true;
     if (step.ShowPlace) return false;
     return views.IsInShowMenu() || views.IsInShowMessage() || (views.IsInShowDialog() && !step.IsOverDialog);

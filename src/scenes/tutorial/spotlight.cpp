@@ -26,10 +26,7 @@ void MoveCentre(Engine::Object& object, Vec2 centre) {
     object.SetOffset({std::round(offset.x), std::round(offset.y)});
 }
 
-struct Texts {
-    std::vector<Rect> Own;
-    std::vector<Rect> Beside;
-};
+using Texts = Spotlight::Texts;
 
 // Where the texts of the target's layer of the scene are drawn, its own and the others.
 Texts TextsAround(const Engine::Object& lit) {
@@ -89,25 +86,60 @@ float RadiusAround(const Rect& hole, const std::vector<Rect>& own) {
     return std::max(0.0f, inner) + Spotlight::RingWidth;
 }
 
+// How much of the texts a box covers.
+float Covered(const Rect& box, const Texts& texts) {
+    float area = 0;
+    for (const auto* list : {&texts.Own, &texts.Beside}) {
+        for (const Rect& text : *list) {
+            const Rect part = text.Inflated(Clearance / 2).Intersection(box);
+            if (!part.IsEmpty()) area += part.w * part.h;
+        }
+    }
+    return area;
+}
+
+struct HandPlace {
+    Vec2 centre;
+    float cover = 0;
+};
+
+// Along the edge of the hole, the place nearest its middle where the hand covers the least of the texts around.
+HandPlace PlaceHand(const Rect& hole, const Rect& screen, Rect hand, const Texts& texts) {
+    constexpr float step = 2;
+    const float middle = hand.Centre().x;
+    // The fingertip stays over the straight part of the target's edge, and the hand on the screen.
+    const float reach = std::max(0.0f, hole.w / 2 - Halo);
+    HandPlace best{hand.Centre(), Covered(hand, texts)};
+    for (float shift = step; shift <= reach && best.cover > 0; shift += step) {
+        for (const float x : {middle - shift, middle + shift}) {
+            if (x - hand.w / 2 < screen.x || x + hand.w / 2 > screen.Right()) continue;
+            hand.x = x - hand.w / 2;
+            if (const float cover = Covered(hand, texts); cover < best.cover) best = {{x, hand.Centre().y}, cover};
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 void Spotlight::Frame() {
     Engine::Object* lit = Tutorial->LitObject();
     const Rect box = lit ? lit->Place().VisibleBounds() : Rect{};
+    Texts texts;
     if (box.IsEmpty()) {
         Change(hole_, std::optional<Rect>());
     } else {
-        const Texts texts = TextsAround(*lit);
+        texts = TextsAround(*lit);
         const Rect hole = HoleAround(box, texts.Beside);
         Change(hole_, std::optional(hole));
         Change(radius_, RadiusAround(hole, texts.Own));
     }
     Hand->SetActive(hole_ && AsksForTap);
     Tail->SetActive(hole_ && !AsksForTap);
-    hole_ ? PlaceBeside(*hole_, GetObject().Bounds()) : Speech->SetOffset({});
+    hole_ ? PlaceBeside(*hole_, GetObject().Bounds(), texts) : Speech->SetOffset({});
 }
 
-void Spotlight::PlaceBeside(const Rect& hole, const Rect& screen) {
+void Spotlight::PlaceBeside(const Rect& hole, const Rect& screen, const Texts& texts) {
     Engine::Object& pointer = AsksForTap ? *Hand : *Tail;
     const Vec2 speech = Speech->Size();
     const float reach = pointer.Size().y + (AsksForTap ? 12.0f : 4.0f);
@@ -123,9 +155,21 @@ void Spotlight::PlaceBeside(const Rect& hole, const Rect& screen) {
 
     pointer.SetRotation(isBelow ? 0 : 180);
     if (AsksForTap) {
-        // The fingertip is not in the middle of its picture.
-        constexpr float fingertip = 10;
-        MoveCentre(pointer, {hole.Centre().x + away * fingertip, edge + away * (pointer.Size().y / 2 - Halo)});
+        // Where texts crowd the target the hand grows smaller, down to about a fingertip's touch area, rather than
+        // lie over one of them.
+        std::optional<std::pair<float, HandPlace>> chosen;
+        for (const float scale : {1.0f, 0.85f, 0.7f, 0.6f}) {
+            // The fingertip is not in the middle of its picture.
+            const float fingertip = 10 * scale;
+            const Vec2 size = pointer.Size() * scale;
+            const Vec2 centre{hole.Centre().x + away * fingertip, edge + away * (size.y / 2 - Halo)};
+            const HandPlace place =
+                PlaceHand(hole, screen, {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}, texts);
+            if (!chosen || place.cover <= 0) chosen = {scale, place};
+            if (place.cover <= 0) break;
+        }
+        pointer.SetScale({chosen->first, chosen->first});
+        MoveCentre(pointer, chosen->second.centre);
     } else {
         const float straightEdge = (speech.x - pointer.Size().x) / 2 - Metrics::FrameCorner;
         MoveCentre(pointer,

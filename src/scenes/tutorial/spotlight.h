@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/visual.h"
 #include "gameplay/tutorial/tutorial_controller.h"
@@ -27,10 +28,16 @@ public:
 
     void Draw(const Engine::Painter& painter) override;
 
+    // Where the texts around the target are drawn, its own and the others.
+    struct Texts {
+        std::vector<Engine::Rect> Own;
+        std::vector<Engine::Rect> Beside;
+    };
+
 private:
     void FirstFrame() override { Frame(); }
     void Frame() override;
-    void PlaceBeside(const Engine::Rect& hole, const Engine::Rect& screen);
+    void PlaceBeside(const Engine::Rect& hole, const Engine::Rect& screen, const Texts& texts);
 
     std::optional<Engine::Rect> hole_;
     float radius_ = 0;

@@ -10,6 +10,7 @@
 #include "app/main.h"
 #include "gameplay/dialog/dialog_base.h"
 #include "gameplay/game_play_audio_controller.h"
+#include "gameplay/view_controller.h"
 #include "kit/fa.h"
 
 namespace Korvel::GamePlay::Dialog::Education {
@@ -71,13 +72,13 @@ void QuizQuestions::FillNextQuestion() {
     HoldAnswers();
 }
 
-// Only the way out of the dialog stays open meanwhile.
+// Only the way out of the dialog stays open meanwhile, and the back key, which closes the dialog as ever.
 void QuizQuestions::HoldAnswers() {
     TouchAreaList wayOut;
     if (const auto* dialog = GetObject().GetInParents<DialogBase>(); dialog && dialog->CloseButtonObject) {
         wayOut.emplace_back(dialog->CloseButtonObject->GetObject());
     }
-    TouchController::Instance->DisableAllTouchWithException(*this, std::move(wayOut));
+    TouchController::Instance->DisableAllTouchWithException(*this, std::move(wayOut), [] { Views().HideDialog(); });
     Wait(AnswerHoldSecond, [this] { ReleaseAnswers(); });
 }
 

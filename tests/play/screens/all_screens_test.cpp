@@ -83,6 +83,15 @@ bool HasArabicLetterOrPersianDigit(Engine::Object& object) {
     return AnyLine(object, [&](const std::u32string& line) { return std::ranges::any_of(line, isForeign); });
 }
 
+// A wrapped text that leaves its last word alone on a line, where the line above could have given it company.
+bool HasWordAlone(Engine::Object& object) {
+    auto* mesh = object.Get<Engine::TextMesh>();
+    if (!mesh || mesh->Text().find('\n') != std::string::npos) return false;
+    const std::vector<std::string> lines = mesh->Lines();
+    const auto words = [](const std::string& line) { return std::ranges::count(line, ' ') + 1; };
+    return lines.size() > 1 && words(lines.back()) == 1 && words(lines.end()[-2]) > 2;
+}
+
 TEST_P(AllScreens, Fits) {
     if (GetParam().StartsAsPlayer) StartAsPlayer();
     GetParam().Open(*this);
@@ -114,9 +123,12 @@ TEST_P(AllScreens, Fits) {
                     faults.insert("misspelt: " + object.Path() + ": " + fault);
                 if (mesh && IsPriceOnSeveralLines(*mesh)) faults.insert("a price over several lines: " + object.Path());
                 if (IsCostInGreen(object)) faults.insert("a cost in green: " + object.Path());
+                if (HasWordAlone(object)) faults.insert("a word alone on a line: " + object.Path());
             });
             for (const std::string& text : TextsUnderTheGuidesFrame(Foreground()))
                 faults.insert("under the guide's frame: " + text);
+            for (const std::string& text : TextsUnderTheHand(Foreground()))
+                faults.insert("under the guide's hand: " + text);
             for (const auto& area : TouchController::Instance->Targets()) unreached.erase(&area->GetObject());
         });
         for (const Engine::Object* control : unreached) faults.insert("out of reach: " + control->Path());
