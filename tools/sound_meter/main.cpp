@@ -25,7 +25,7 @@ std::string Describe(const std::vector<Stretch>& silences) {
 
 // Every half second: the momentary and the short-term loudness of what was heard up to then.
 void PrintLoudnessOverTime(const Sound& heard) {
-    if (heard.Samples.size() < static_cast<std::size_t>(heard.Rate) * 4)
+    if (heard.Samples.size() < static_cast<std::size_t>(heard.Rate * heard.Channels) * 4)
         throw std::runtime_error("the recording is too short");
     constexpr double hopSeconds = 0.5;
     const std::vector<double> momentary = LoudnessOverTime(heard, 0.4, hopSeconds);
@@ -48,6 +48,7 @@ void PrintLoudnessOverTime(const Sound& heard) {
     for (std::size_t i = 2; i < shortTerm.size(); ++i)
         swing = std::max(swing, std::abs(shortTerm[i] - shortTerm[i - 2]));
     fmt::print("short-term: {:.1f} to {:.1f} LUFS; at most {:.1f} LU within a second\n", quietest, loudest, swing);
+    fmt::print("integrated: {:.1f} LUFS; true peak {:.1f} dBTP\n", IntegratedLoudness(heard), TruePeak(heard));
 }
 
 }  // namespace

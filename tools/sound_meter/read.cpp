@@ -94,11 +94,11 @@ Sound ReadRecording(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) throw std::runtime_error(path.string() + ": cannot read it");
     const std::string bytes(std::istreambuf_iterator<char>(file), {});
-    Sound sound{.Rate = mixerRate};
+    Sound sound{.Rate = mixerRate, .Channels = 2};
     std::int16_t frame[2];
     for (std::size_t at = 0; at + sizeof frame <= bytes.size(); at += sizeof frame) {
         SDL_memcpy(frame, bytes.data() + at, sizeof frame);
-        sound.Samples.push_back(static_cast<float>(frame[0] + frame[1]) / 2 / 32768);
+        for (const std::int16_t sample : frame) sound.Samples.push_back(static_cast<float>(sample) / 32768);
     }
     return sound;
 }
