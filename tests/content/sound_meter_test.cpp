@@ -127,12 +127,12 @@ TEST(SoundMeter, HearsAClickAndAJumpAtTheSeam) {
 
 TEST(SoundMeter, NamesEachFaultOfAGroup) {
     const std::pair<Sound, std::string> cases[] = {
-        {Tone(10, 440, 0.06, true), ""},
-        {Loudened(Tone(10, 440, 0.06, true), 5, 5.01, 0.95 / 0.06), "clips: its peak is -0.4 dBFS"},
-        {Tone(10, 440, 0.01, true), "LUFS, outside -30 to -24 for music loops"},
-        {Tone(10, 440, 0.06, true, [](double time) { return time < 5 || time > 6; }), "falls silent for 1.0"},
-        {Tone(10.001, 440, 0.06, true), "clicks at its seam"},
-        {Tone(10, 440, 0.06, true, [](double time) { return time < 9.6; }), "jumps by +"},
+        {Tone(10, 440, 0.12, true), ""},
+        {Loudened(Tone(10, 440, 0.12, true), 5, 5.01, 0.95 / 0.12), "clips: its peak is -0.4 dBFS"},
+        {Tone(10, 440, 0.03, true), "LUFS, outside -25 to -19 for music loops"},
+        {Tone(10, 440, 0.12, true, [](double time) { return time < 5 || time > 6; }), "falls silent for 1.0"},
+        {Tone(10.001, 440, 0.12, true), "clicks at its seam"},
+        {Tone(10, 440, 0.12, true, [](double time) { return time < 9.6; }), "jumps by +"},
     };
     for (const auto& [sound, fault] : cases) {
         SCOPED_TRACE(fault);
@@ -146,8 +146,8 @@ TEST(SoundMeter, NamesEachFaultOfAGroup) {
     // An effect may pause, but not be as quiet as a whisper or as loud as a shout.
     const Sound pause = Tone(1, 440, 0.1, false, [](double time) { return time < 0.2 || time > 0.5; });
     EXPECT_THAT(Faults(Measure(pause), Effects()), IsEmpty());
-    EXPECT_THAT(Faults(Measure(Tone(0.5, 440, 0.005, false)), Effects()), ElementsAre(HasSubstr("outside -36 to -14")));
-    EXPECT_THAT(Faults(Measure(Tone(0.5, 440, 0.8, false)), Effects()), ElementsAre(HasSubstr("outside -36 to -14")));
+    EXPECT_THAT(Faults(Measure(Tone(0.5, 440, 0.005, false)), Effects()), ElementsAre(HasSubstr("outside -30 to -10")));
+    EXPECT_THAT(Faults(Measure(Tone(0.5, 440, 0.8, false)), Effects()), ElementsAre(HasSubstr("outside -30 to -10")));
 }
 
 // A build that lost its sounds, or packaged one that the game cannot play, must not pass as measured.

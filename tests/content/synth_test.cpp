@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <sstream>
 #include <string>
@@ -91,9 +92,14 @@ TEST(Synth, ASampledInstrumentPlaysQuarterTonesInTune) {
     }
 }
 
-TEST(Synth, ALoudnessThatWouldClipIsLowered) {
-    const auto [lowest, highest] = std::ranges::minmax(Mix(Read("loudness -6\nplay latch: x")));
-    EXPECT_NEAR(std::max(-lowest, highest), 0.85, 0.001);
+// A loudness that would pass the score's peak is held under it, at the peak's level or just below.
+TEST(Synth, APeakIsHeldUnderItsCeiling) {
+    const std::pair<std::string, double> cases[] = {{"loudness -6", -3}, {"loudness -12\npeak -16", -16}};
+    for (const auto& [settings, peak] : cases) {
+        SCOPED_TRACE(settings);
+        const auto [lowest, highest] = std::ranges::minmax(Mix(Read(settings + "\nplay latch: x")));
+        EXPECT_NEAR(20 * std::log10(std::max(-lowest, highest)), peak, 0.05);
+    }
 }
 
 }  // namespace

@@ -235,6 +235,32 @@ double IntegratedLoudness(const Sound& sound) {
         Levels(sound, squares, SampleCount(sound, BlockSeconds), SampleCount(sound, ProgrammeHopSeconds)));
 }
 
+std::vector<double> StandsOver(const Sound& mix, const std::vector<std::size_t>& frames) {
+    const std::vector<double> squares = WeightedSquares(mix);
+    const std::size_t block = SampleCount(mix, BlockSeconds);
+    const std::size_t glance = SampleCount(mix, GlanceSeconds);
+    const auto mean = [&](std::size_t start, std::size_t span) {
+        double sum = 0;
+        for (std::size_t i = start; i < start + span; ++i) sum += squares[i];
+        return sum / static_cast<double>(span);
+    };
+    std::vector<double> margins;
+    for (const std::size_t frame : frames) {
+        if (frame < block || frame + 2 * glance + block > squares.size()) continue;
+        // The rest of the mix is heard on either side of the sound's first 200 ms; the quieter side is taken, since
+        // the louder may hold a note that has faded by the time the sound starts, or the sound's own tail.
+        const double rest = std::min(mean(frame - block, block), mean(frame + 2 * glance, block));
+        // The window slides by 10 ms over the sound's first 100 ms.
+        double loudest = 0;
+        for (std::size_t start = frame; start <= frame + glance; start += glance / 10) {
+            loudest = std::max(loudest, mean(start, glance));
+        }
+        margins.push_back(rest > 0 ? std::max(-30.0, 10 * std::log10(std::max(loudest - rest, 0.001 * rest) / rest))
+                                   : 200);
+    }
+    return margins;
+}
+
 std::vector<double> LoudnessOverTime(const Sound& sound, double windowSeconds, double hopSeconds) {
     std::vector<double> loudness;
     if (sound.Samples.empty()) return loudness;
@@ -248,12 +274,12 @@ std::vector<double> LoudnessOverTime(const Sound& sound, double windowSeconds, d
 
 const Group& MusicLoops() {
     static const Group group{
-        .Name = "music loops", .QuietestLoudness = -30, .LoudestLoudness = -24, .MayNotFallSilent = true};
+        .Name = "music loops", .QuietestLoudness = -25, .LoudestLoudness = -19, .MayNotFallSilent = true};
     return group;
 }
 
 const Group& Effects() {
-    static const Group group{.Name = "effects", .QuietestLoudness = -36, .LoudestLoudness = -14};
+    static const Group group{.Name = "effects", .QuietestLoudness = -30, .LoudestLoudness = -10};
     return group;
 }
 

@@ -53,6 +53,11 @@ double TruePeak(const Sound& sound);
 // The loudness of the whole of a programme, such as a recorded mix, gated, in LUFS.
 double IntegratedLoudness(const Sound& sound);
 
+// How far each sound that starts at one of `frames` of a mix stands over the rest: the loudest 100 ms of the mix from
+// its start, with the power of the rest taken away, against the rest's momentary loudness (400 ms) around it. In LU;
+// under 0 for a sound that is quieter than the rest, down to -30.
+std::vector<double> StandsOver(const Sound& mix, const std::vector<std::size_t>& frames);
+
 // The loudness of each span of `windowSeconds` that starts a multiple of `hopSeconds` in, in LUFS, ungated: 3 s gives
 // the short-term loudness and 0.4 s the momentary.
 std::vector<double> LoudnessOverTime(const Sound& sound, double windowSeconds, double hopSeconds);

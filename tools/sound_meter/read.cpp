@@ -95,11 +95,7 @@ Sound ReadRecording(const std::filesystem::path& path) {
     if (!file) throw std::runtime_error(path.string() + ": cannot read it");
     const std::string bytes(std::istreambuf_iterator<char>(file), {});
     Sound sound{.Rate = mixerRate, .Channels = 2};
-    std::int16_t frame[2];
-    for (std::size_t at = 0; at + sizeof frame <= bytes.size(); at += sizeof frame) {
-        SDL_memcpy(frame, bytes.data() + at, sizeof frame);
-        for (const std::int16_t sample : frame) sound.Samples.push_back(static_cast<float>(sample) / 32768);
-    }
+    sound.Samples = Floats({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     return sound;
 }
 
