@@ -4,14 +4,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <numbers>
 #include <span>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "synth/mixer.h"
 #include "synth/score.h"
+#include "synth/voice.h"
 
 namespace Synth {
 namespace {
@@ -81,14 +90,72 @@ TEST(Synth, ANoteAtTheEndOfALoopRingsOnInTuneAtItsStart) {
     EXPECT_NEAR(Period(std::span(sound).first(SampleRate / 2)), SampleRate / 440.0, 1);
 }
 
-// The sampled instruments have a key for each semitone; koron and sori retune the nearest one.
-TEST(Synth, ASampledInstrumentPlaysQuarterTonesInTune) {
-    const std::pair<std::string, double> notes[] = {{"E4", 329.63}, {"Ep4", 320.24}, {"Eb4", 311.13}, {"F>4", 359.46}};
-    for (const auto& [note, hertz] : notes) {
-        SCOPED_TRACE(note);
-        const Samples sound = Mix(Read("play kanun: " + note));
+// How far a note is from `hertz`, in cents: the peak of its spectrum near there, under a smooth window, narrowed down
+// by thirds. It reads the fundamental itself, whatever the overtones do.
+double CentsOff(std::span<const float> sound, double hertz) {
+    const std::size_t start = SampleRate / 20;
+    const std::size_t count = std::min<std::size_t>(sound.size() - start, SampleRate * 2 / 5);
+    const auto strength = [&](double frequency) {
+        std::complex<double> sum;
+        for (std::size_t i = 0; i < count; ++i) {
+            const double window = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / count);
+            sum += window * sound[start + i] * std::polar(1.0, -2 * std::numbers::pi * frequency * i / SampleRate);
+        }
+        return std::abs(sum);
+    };
+    // The main lobe of the window is four times as wide as the resolution of the span.
+    double low = hertz - 2.0 * SampleRate / count;
+    double high = hertz + 2.0 * SampleRate / count;
+    while (high - low > 0.01) {
+        const double third = (high - low) / 3;
+        if (strength(low + third) < strength(high - third)) {
+            low += third;
+        } else {
+            high -= third;
+        }
+    }
+    return 1200 * std::log2((low + high) / 2 / hertz);
+}
+
+// The sampled instruments have a key for each semitone; koron and sori retune the nearest one, and each key is tuned
+// to what its sample really sounds, so that the ney, whose samples are flat, is in tune too.
+TEST(Synth, ASampledInstrumentPlaysEveryNoteInTuneQuarterTonesAndAll) {
+    const std::tuple<std::string, std::string, double> notes[] = {
+        {"kanun", "E4", 329.63}, {"kanun", "Ep4", 320.24}, {"kanun", "Eb4", 311.13}, {"kanun", "F>4", 359.46},
+        {"ney", "D4", 293.66},   {"ney", "Ep4", 320.24},   {"ney", "F4", 349.23},    {"ney", "G4", 392.00}};
+    for (const auto& [voice, note, hertz] : notes) {
+        SCOPED_TRACE(voice + " " + note);
+        const Samples sound = Mix(Read("tempo 60\nplay " + voice + ": " + note + " -"));
         ASSERT_GT(sound.size(), SampleRate / 2u);
-        EXPECT_NEAR(Period(std::span(sound).subspan(SampleRate / 20, SampleRate / 4)), SampleRate / hertz, 0.8);
+        EXPECT_NEAR(CentsOff(sound, hertz), 0, 3);
+    }
+}
+
+TEST(Synth, EveryNoteOfEveryScoreIsInTune) {
+    const std::filesystem::path assets = VELMORA_SOURCE_ASSETS;
+    std::vector<std::filesystem::path> scores;
+    for (const char* folder : {"scores/music", "scores/sounds"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(assets / folder)) scores.push_back(entry.path());
+    }
+    for (const auto& event : std::filesystem::directory_iterator(assets / "events")) {
+        scores.push_back(event.path() / "music.score");
+    }
+    // Each note once, with the longest that it is held.
+    std::map<std::pair<const Voice*, long>, Note> notes;
+    for (const auto& file : scores) {
+        std::ifstream text(file);
+        for (const Note& note : ReadScore(text, file.string()).Notes) {
+            // Drums and the gunshot have no pitch to be in tune with.
+            if (!note.Voice->Sampled || note.Voice->Sampled->Program < 0 || note.Voice->Name == "blast") continue;
+            Note& kept = notes[{note.Voice, std::lround(note.Hertz * 100)}];
+            if (kept.Length < note.Length) kept = note;
+        }
+    }
+    ASSERT_GT(notes.size(), 50u);
+    for (const auto& [key, note] : notes) {
+        SCOPED_TRACE(fmt::format("{} at {:.2f} Hz", note.Voice->Name, note.Hertz));
+        const Samples sound = PlayNote(*note.Voice, note.Hertz, std::max(note.Length, 0.5));
+        EXPECT_NEAR(CentsOff(sound, note.Hertz), 0, 3);
     }
 }
 
