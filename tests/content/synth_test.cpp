@@ -7,6 +7,7 @@
 #include <complex>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <numbers>
 #include <span>
@@ -156,6 +157,34 @@ TEST(Synth, EveryNoteOfEveryScoreIsInTune) {
         SCOPED_TRACE(fmt::format("{} at {:.2f} Hz", note.Voice->Name, note.Hertz));
         const Samples sound = PlayNote(*note.Voice, note.Hertz, std::max(note.Length, 0.5));
         EXPECT_NEAR(CentsOff(sound, note.Hertz), 0, 3);
+    }
+}
+
+// A hammer strikes a santur's string at once: the sound rises from 20 dB under its peak to within 1 dB of it in a few
+// milliseconds, as the plucked voices do, and without a click, which would step further than the wave does after it.
+TEST(Synth, TheSanturIsStruckWithoutASwellOrAClick) {
+    for (const std::string note : {"D4", "A4", "D5"}) {
+        SCOPED_TRACE(note);
+        const Samples sound = Mix(Read("play santur: " + note));
+        const std::size_t window = SampleRate / 1000;
+        std::vector<double> levels;
+        for (std::size_t i = 0; i + window < SampleRate / 5; ++i) {
+            double sum = 0;
+            for (std::size_t j = i; j < i + window; ++j) sum += sound[j] * sound[j];
+            levels.push_back(std::sqrt(sum / window));
+        }
+        const double loudest = std::ranges::max(levels);
+        const auto nearlyThere = std::ranges::find_if(levels, [&](double level) { return level > 0.89 * loudest; });
+        const auto quiet = std::find_if(std::make_reverse_iterator(nearlyThere), levels.rend(),
+                                        [&](double level) { return level < 0.1 * loudest; });
+        EXPECT_LT(static_cast<double>(nearlyThere - quiet.base()) / SampleRate, 0.006);
+        const auto step = [&](std::size_t from, std::size_t to) {
+            double largest = 0;
+            for (std::size_t i = from + 1; i < to; ++i)
+                largest = std::max<double>(largest, std::abs(sound[i] - sound[i - 1]));
+            return largest;
+        };
+        EXPECT_LE(step(0, SampleRate / 500), step(SampleRate / 500, SampleRate / 50));
     }
 }
 

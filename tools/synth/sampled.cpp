@@ -133,6 +133,8 @@ private:
             fluid_synth_tune_notes(synth, TuningBank, TuningProgram, 1, &key, &cents, 1);
             fluid_synth_activate_tuning(synth, channel, TuningBank, TuningProgram, 1);
         }
+        fluid_synth_set_gen(synth, channel, GEN_VOLENVATTACK, static_cast<float>(instrument.AttackTimecents));
+        fluid_synth_set_gen(synth, channel, GEN_STARTADDROFS, static_cast<float>(instrument.SkippedFrames));
         fluid_synth_noteon(synth, channel, key, Velocity);
         Samples left;
         Samples right;

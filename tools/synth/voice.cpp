@@ -26,17 +26,19 @@ constexpr Instrument Drum(int key) {
 }
 
 // The sampled voices are the nearest instruments of the General MIDI set, chosen by ear and by their attack, ringing
-// time and brightness: the santur is the hammered dulcimer, the kanun the koto (a plucked zither), the setar the sitar
-// (the brightest and longest ringing plucked lute), the oud the nylon-string guitar (the darkest), the ney the
-// shakuhachi (an end-blown flute), the bell the celesta, and the tombak's dum and tak a low conga and a muted high one,
-// a single drum with its two strokes. What no instrument of the set plays stays our own: the clink of coins, a falling
+// time and brightness: the santur is the hammered dulcimer, the kanun the koto (a plucked zither), the setar the
+// shamisen (a small, dry, long-necked lute; the sitar's buzzing bridge sounds Indian), the oud the nylon-string guitar
+// (the darkest), the ney the shakuhachi (an end-blown flute), the bell the celesta, and the tombak's dum and tak a low
+// conga and a muted high one, a single drum with its two strokes. What no instrument of the set plays stays our own: the clink of coins, a falling
 // drop, a latch, the knock of wood at any pitch (the kit's blocks have two) and a shaker that answers at once (the
 // kit's swells for 40 ms, too slow for a tap).
 // clang-format off
 const std::vector<Voice> Voices = {
-    {.Name = "santur", .RingSeconds = 2.4, .Sampled = Program(15)},
+    // The dulcimer's samples swell for 3 ms before the strike, softer than a santur's hammer.
+    {.Name = "santur", .RingSeconds = 2.4,
+     .Sampled = Instrument{.Program = 15, .SkippedFrames = 150, .AttackTimecents = 1242}},
     {.Name = "kanun", .RingSeconds = 1.6, .Sampled = Program(107)},
-    {.Name = "setar", .RingSeconds = 1.5, .Sampled = Program(104)},
+    {.Name = "setar", .RingSeconds = 1.5, .Sampled = Program(106)},
     {.Name = "oud", .RingSeconds = 1.3, .Sampled = Program(24)},
     {.Name = "bass", .RingSeconds = 1.6, .Sampled = Program(32)},
     {.Name = "marimba", .RingSeconds = 0.7, .Sampled = Program(12)},
