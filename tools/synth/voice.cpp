@@ -29,9 +29,9 @@ constexpr Instrument Drum(int key) {
 // time and brightness: the santur is the hammered dulcimer, the kanun the koto (a plucked zither), the setar the
 // shamisen (a small, dry, long-necked lute; the sitar's buzzing bridge sounds Indian), the oud the nylon-string guitar
 // (the darkest), the ney the shakuhachi (an end-blown flute), the bell the celesta, and the tombak's dum and tak a low
-// conga and a muted high one, a single drum with its two strokes. What no instrument of the set plays stays our own: the clink of coins, a falling
-// drop, a latch, the knock of wood at any pitch (the kit's blocks have two) and a shaker that answers at once (the
-// kit's swells for 40 ms, too slow for a tap).
+// conga and a muted high one, a single drum with its two strokes. What no instrument of the set plays stays our own:
+// the clink of coins, a falling drop, a latch, the knock of wood at any pitch (the kit's blocks have two) and a shaker
+// that answers at once (the kit's swells for 40 ms, too slow for a tap).
 // clang-format off
 const std::vector<Voice> Voices = {
     // The dulcimer's samples swell for 3 ms before the strike, softer than a santur's hammer.
