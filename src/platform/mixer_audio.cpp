@@ -4,11 +4,11 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -69,11 +69,12 @@ public:
         for (int i = 0; i + 1 < count; i += 2) {
             const float loudest = std::max(std::abs(samples[i]), std::abs(samples[i + 1]));
             const float needed = loudest > MixerAudio::Ceiling ? MixerAudio::Ceiling / loudest : 1.0f;
-            // The lowest gain that any frame still in the delay needs, let go of slowly.
-            while (!needs_.empty() && needs_.back().second >= needed) needs_.pop_back();
-            needs_.emplace_back(frame_, needed);
-            while (needs_.front().first + Lookahead < frame_) needs_.pop_front();
-            held_ = std::min(needs_.front().second, held_ + (1 - held_) * ReleaseShare);
+            // The lowest gain that any frame still in the delay needs, let go of slowly. The needs kept rise from the
+            // oldest to the newest, so the oldest is the lowest.
+            while (newest_ > oldest_ && Need(newest_ - 1).second >= needed) --newest_;
+            Need(newest_++) = {frame_, needed};
+            while (Need(oldest_).first + Lookahead < frame_) ++oldest_;
+            held_ = std::min(Need(oldest_).second, held_ + (1 - held_) * ReleaseShare);
             // Averaged over the window, the gain reaches a frame's need by the time that frame leaves the delay.
             sum_ += held_ - gains_[frame_ % Lookahead];
             gains_[frame_ % Lookahead] = held_;
@@ -94,7 +95,13 @@ private:
     // Of the way back to full gain, each frame: about 150 ms to recover.
     static constexpr float ReleaseShare = 1.0f / (0.15f * MixerAudio::SampleRate);
 
-    std::deque<std::pair<long long, float>> needs_;
+    // A ring of the frames whose need is still in sight, from `oldest_` to before `newest_`: nothing is allocated on
+    // the mixer's thread.
+    std::pair<long long, float>& Need(long long at) { return needs_[at % needs_.size()]; }
+
+    std::array<std::pair<long long, float>, Lookahead + 2> needs_{};
+    long long oldest_ = 0;
+    long long newest_ = 0;
     std::vector<std::pair<float, float>> delay_ = std::vector<std::pair<float, float>>(Lookahead);
     std::vector<float> gains_ = std::vector<float>(Lookahead, 1.0f);
     double sum_ = Lookahead;
