@@ -100,6 +100,20 @@ TEST(SoundMeter, FindsTheTruePeakBetweenTheSamples) {
     EXPECT_NEAR(TruePeak(Stereo(Tone(1, 997, 0, false), Tone(1, 997, 0.1, false))), -20, 0.05);
 }
 
+// A burst of 100 ms over a steady tone stands as far over it as its own loudness is over the tone's, louder or
+// quieter: 10, 0 and -5 dB, and the ear's weighting lifts 1 kHz a little over 440 Hz.
+TEST(SoundMeter, TellsHowFarASoundStandsOverTheRest) {
+    for (const double level : {0.316, 0.1, 0.0562}) {
+        SCOPED_TRACE(level);
+        Sound mix = Tone(3, 440, 0.1, false);
+        const Sound burst = Tone(0.1, 1000, level, false);
+        for (std::size_t i = 0; i < burst.Samples.size(); ++i) mix.Samples[Rate + i] += burst.Samples[i];
+        const double standing =
+            Measure(Tone(2, 1000, level, false)).Loudness - Measure(Tone(2, 440, 0.1, false)).Loudness;
+        EXPECT_THAT(StandsOver(mix, {Rate}), ElementsAre(DoubleNear(standing, 0.2)));
+    }
+}
+
 TEST(SoundMeter, FindsAHoleInALoopEvenAcrossItsSeam) {
     const Sound inside = Tone(20, 440, 0.1, true, [](double time) { return time < 12 || time > 13.2; });
     EXPECT_THAT(Measure(inside).Silences, ElementsAre(IsStretch(12, 1.2)));
