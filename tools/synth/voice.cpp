@@ -42,6 +42,8 @@ const std::vector<Voice> Voices = {
     {.Name = "oud", .RingSeconds = 1.3, .Sampled = Program(24)},
     {.Name = "bass", .RingSeconds = 1.6, .Sampled = Program(32)},
     {.Name = "marimba", .RingSeconds = 0.7, .Sampled = Program(12)},
+    // The marimba held by a hand: a tap that the next one never cuts off while it still rings.
+    {.Name = "tap", .RingSeconds = 0.7, .DampSeconds = 0.15, .Sampled = Program(12)},
     {.Name = "bell", .RingSeconds = 1.1, .Sampled = Program(8)},
     // The high modes ring only for an instant: the glint of metal on metal.
     {.Name = "coin", .AttackSeconds = 0.001, .RingSeconds = 0.4,
@@ -115,6 +117,16 @@ const Voice* FindVoice(std::string_view name) {
 }
 
 Samples PlayNote(const Voice& voice, double hertz, double seconds) {
+    if (voice.Sampled && voice.DampSeconds > 0) {
+        Samples note = PlaySampledNote(voice, hertz, seconds);
+        const auto damped = static_cast<std::size_t>(voice.DampSeconds * SampleRate);
+        const std::size_t fade = damped / 2;
+        note.resize(std::min(note.size(), damped + fade));
+        for (std::size_t i = damped; i < note.size(); ++i) {
+            note[i] *= static_cast<float>(0.5 + 0.5 * std::cos(Turn / 2 * static_cast<double>(i - damped) / fade));
+        }
+        return note;
+    }
     if (voice.Sampled) return PlaySampledNote(voice, hertz, seconds);
     Samples note;
     std::vector<double> phases;
