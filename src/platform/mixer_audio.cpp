@@ -4,12 +4,15 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "platform/failures.h"
 #include "platform/lru_cache.h"
@@ -39,17 +42,75 @@ Effect LoadEffect(const std::filesystem::path& clip) {
     return {{samples, Mix_FreeChunk}};
 }
 
-// An effect of the mixer on 16-bit stereo: the first `RiseFrames` frames after `done` was set to 0 rise from silence.
+// An effect of the mixer on stereo: the first `RiseFrames` frames after `done` was set to 0 rise from silence.
 void Rise(int /*channel*/, void* stream, int length, void* data) {
     auto& done = *static_cast<std::atomic<int>*>(data);
-    auto* samples = static_cast<Sint16*>(stream);
+    auto* samples = static_cast<float*>(stream);
+    const auto count = static_cast<int>(length / sizeof(float));
     int frame = done.load();
-    for (int i = 0; i + 1 < length / 2 && frame < RiseFrames; i += 2, ++frame) {
+    for (int i = 0; i + 1 < count && frame < RiseFrames; i += 2, ++frame) {
         const float gain = static_cast<float>(frame) / RiseFrames;
-        samples[i] = static_cast<Sint16>(samples[i] * gain);
-        samples[i + 1] = static_cast<Sint16>(samples[i + 1] * gain);
+        samples[i] *= gain;
+        samples[i + 1] *= gain;
     }
     done.store(frame);
+}
+
+// Keeps the whole mix under `MixerAudio::Ceiling`. The mixer adds its sources up in floating point, so the sum may
+// pass full scale; this lowers it smoothly before it gets there, looking `Lookahead` frames ahead, and lets go
+// slowly, so that the music under a loud effect dips once rather than pumping with each of its waves.
+class Limiter {
+public:
+    // About 1.5 ms: a lowering spread over less would crackle.
+    static constexpr int Lookahead = 64;
+
+    // In place, on interleaved stereo. The output is late by `Lookahead` frames.
+    void Process(float* samples, int count) {
+        for (int i = 0; i + 1 < count; i += 2) {
+            const float loudest = std::max(std::abs(samples[i]), std::abs(samples[i + 1]));
+            const float needed = loudest > MixerAudio::Ceiling ? MixerAudio::Ceiling / loudest : 1.0f;
+            // The lowest gain that any frame still in the delay needs, let go of slowly. The needs kept rise from the
+            // oldest to the newest, so the oldest is the lowest.
+            while (newest_ > oldest_ && Need(newest_ - 1).second >= needed) --newest_;
+            Need(newest_++) = {frame_, needed};
+            while (Need(oldest_).first + Lookahead < frame_) ++oldest_;
+            held_ = std::min(Need(oldest_).second, held_ + (1 - held_) * ReleaseShare);
+            // Averaged over the window, the gain reaches a frame's need by the time that frame leaves the delay.
+            sum_ += held_ - gains_[frame_ % Lookahead];
+            gains_[frame_ % Lookahead] = held_;
+            const float gain = static_cast<float>(std::min(1.0, sum_ / Lookahead));
+            auto& delayed = delay_[frame_ % Lookahead];
+            std::swap(delayed.first, samples[i]);
+            std::swap(delayed.second, samples[i + 1]);
+            samples[i] *= gain;
+            samples[i + 1] *= gain;
+            ++frame_;
+        }
+    }
+
+    // That it has mixed; the next sound to start is heard `Lookahead` frames later.
+    long long Frames() const { return frame_; }
+
+private:
+    // Of the way back to full gain, each frame: about 150 ms to recover.
+    static constexpr float ReleaseShare = 1.0f / (0.15f * MixerAudio::SampleRate);
+
+    // A ring of the frames whose need is still in sight, from `oldest_` to before `newest_`: nothing is allocated on
+    // the mixer's thread.
+    std::pair<long long, float>& Need(long long at) { return needs_[at % needs_.size()]; }
+
+    std::array<std::pair<long long, float>, Lookahead + 2> needs_{};
+    long long oldest_ = 0;
+    long long newest_ = 0;
+    std::vector<std::pair<float, float>> delay_ = std::vector<std::pair<float, float>>(Lookahead);
+    std::vector<float> gains_ = std::vector<float>(Lookahead, 1.0f);
+    double sum_ = Lookahead;
+    float held_ = 1;
+    long long frame_ = 0;
+};
+
+void Limit(void* limiter, Uint8* stream, int length) {
+    static_cast<Limiter*>(limiter)->Process(reinterpret_cast<float*>(stream), static_cast<int>(length / sizeof(float)));
 }
 
 void ForgetRise(int /*channel*/, void* data) {
@@ -68,16 +129,18 @@ class MixerAudio::Output {
 public:
     Output() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-        IsOpen = Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, BufferSamples) == 0;
+        IsOpen = Mix_OpenAudio(SampleRate, AUDIO_F32SYS, 2, BufferSamples) == 0;
         if (!IsOpen) return;
         Mix_AllocateChannels(Channels);
         // The streamed clip has no channel of its own, so it rises with the whole mix.
         Mix_RegisterEffect(MIX_CHANNEL_POST, Rise, nullptr, &StreamRise);
+        Mix_SetPostMix(Limit, &Mix);
         Effects.SetBudget(EffectBudget);
     }
 
     ~Output() {
         Effects.Clear();
+        if (IsOpen) Mix_SetPostMix(nullptr, nullptr);
         if (IsOpen) Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -88,6 +151,7 @@ public:
     bool IsOpen = false;
     bool IsStreaming = false;
     std::atomic<int> StreamRise = RiseFrames;
+    Limiter Mix;
     LruCache<std::filesystem::path, Effect> Effects;
 };
 
@@ -160,6 +224,7 @@ private:
         Mix_Volume(channel_, Level());
         SDL_LockAudio();
         Mix_PlayChannel(channel_, samples_.get(), repeats);
+        if (device_.KeepsCues) device_.cues_.push_back({Clip(), output.Mix.Frames() + Limiter::Lookahead});
         if (loops_) Mix_RegisterEffect(channel_, Rise, ForgetRise, new std::atomic<int>(0));
         SDL_UnlockAudio();
     }

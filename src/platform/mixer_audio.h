@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -18,9 +19,23 @@ public:
     // other clip at a time, and that is the music.
     static constexpr std::uintmax_t LargestEffectFile = 256 << 10;
     static constexpr int SampleRate = 44100;
+    // The highest sample of the mix, however many loud sounds meet: 1.5 dB under full scale, so that the wave
+    // between the samples stays under 1 dB below it too.
+    static constexpr float Ceiling = 0.841f;
+
+    // Where in the mix an effect began, counted in frames since the card opened: the place in what SDL's disk audio
+    // driver records.
+    struct Cue {
+        std::filesystem::path Clip;
+        long long Frame = 0;
+    };
 
     MixerAudio();
     ~MixerAudio() override;
+
+    // Cues are kept only when asked for, so that an hour of play holds none.
+    bool KeepsCues = false;
+    const std::vector<Cue>& Cues() const { return cues_; }
 
     std::unique_ptr<AudioSource> CreateSource() override;
 
@@ -36,6 +51,7 @@ private:
     void Close();
 
     std::vector<Source*> sources_;
+    std::vector<Cue> cues_;
     std::unique_ptr<Output> output_;
     std::chrono::steady_clock::time_point lastSound_;
     bool isPaused_ = false;

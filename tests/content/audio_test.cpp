@@ -75,6 +75,25 @@ TEST(Audio, TheQuizClockTicksAsLoudAsTheQuietestOtherEffect) {
     EXPECT_NEAR(loudness("QuizTimer"), quietest, 0.5);
 }
 
+// A tap is over in a moment, so its loudest 100 ms must stand 6 LU over the music that it lands on, and over the
+// loudest moment of that music too.
+TEST(Audio, ATapStandsOverTheMusicOfEveryCountry) {
+    const auto loudest = [](const SoundMeter::Sound& sound, double seconds) {
+        return std::ranges::max(SoundMeter::LoudnessOverTime(sound, seconds, 0.01));
+    };
+    for (const std::string music : {"Iran", "Turkey", "Emirate", "Register"}) {
+        const SoundMeter::Sound loop = Load("music/" + music, true);
+        const double loudness = Measure(loop).Loudness;
+        const double loudestMoment = loudest(loop, 0.4);
+        for (const std::string tap : {"ButtonPressed", "Button_1", "RadioButton"}) {
+            SCOPED_TRACE(music + " under " + tap);
+            const double heard = loudest(Load("sounds/" + tap), 0.1);
+            EXPECT_GE(heard, loudness + 6);
+            EXPECT_GE(heard, loudestMoment);
+        }
+    }
+}
+
 TEST(Audio, EveryTrackIsQuietAndLoopsWithoutAClickOrAGap) {
     // Each track with its shortest length in seconds. A country's music plays for hours, so it comes round seldom.
     const std::pair<std::string, int> tracks[] = {
@@ -85,7 +104,7 @@ TEST(Audio, EveryTrackIsQuietAndLoopsWithoutAClickOrAGap) {
         ASSERT_GE(sound.size(), Rate * shortest);
         EXPECT_LE(sound.size(), Rate * 150);
         ExpectAudibleAndClean(sound);
-        EXPECT_NEAR(Decibels(sound), -29, 3);
+        EXPECT_NEAR(Decibels(sound), -23, 3);
 
         // The wave bends no more sharply across the seam than it does just before it.
         const auto bendAt = [&](std::size_t i) {

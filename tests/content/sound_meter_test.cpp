@@ -2,10 +2,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "platform/files.h"
 #include "sound_meter/meter.h"
@@ -36,6 +38,16 @@ Sound Tone(
     return sound;
 }
 
+// Two sounds as the left and the right channel of one.
+Sound Stereo(const Sound& left, const Sound& right) {
+    Sound sound{.Rate = Rate, .Channels = 2};
+    for (std::size_t i = 0; i < left.Samples.size(); ++i) {
+        sound.Samples.push_back(left.Samples[i]);
+        sound.Samples.push_back(right.Samples[i]);
+    }
+    return sound;
+}
+
 // The sound with the span from `start` to `end` made `factor` times louder.
 Sound Loudened(Sound sound, double start, double end, double factor) {
     for (auto i = std::lround(start * Rate); i < std::lround(end * Rate); ++i) sound.Samples[i] *= factor;
@@ -52,6 +64,54 @@ TEST(SoundMeter, WeighsLoudnessAsTheEarDoes) {
     EXPECT_NEAR(Measure(Tone(2, 1000, 0.1, false)).Loudness, -23, 0.2);
     EXPECT_LT(Measure(Tone(10, 20, 0.1, true)).Loudness, -30);
     EXPECT_NEAR(Measure(Tone(10, 1000, 0.1, true)).Peak, -20, 0.01);
+}
+
+// A tone at full scale in one channel is -3.01 LUFS, and in both 0: the powers of the channels add up, whatever their
+// phases, as a listener between two speakers hears them.
+TEST(SoundMeter, SumsThePowersOfTheChannels) {
+    const Sound full = Tone(10, 997, 1, false);
+    const Sound silence = Tone(10, 997, 0, false);
+    const Sound tenth = Tone(10, 997, 0.1, false);
+    Sound inverted = tenth;
+    for (float& sample : inverted.Samples) sample = -sample;
+    const std::pair<Sound, double> cases[] = {
+        {Stereo(full, silence), -3.01},
+        {Stereo(full, full), 0},
+        {Stereo(tenth, inverted), -20},
+        {Stereo(tenth, Tone(10, 997, 0.05, false)), -22.04},
+    };
+    for (const auto& [sound, loudness] : cases) {
+        SCOPED_TRACE(loudness);
+        EXPECT_NEAR(IntegratedLoudness(sound), loudness, 0.05);
+        EXPECT_NEAR(Measure(sound).Loudness, loudness, 0.05);
+    }
+}
+
+// A tone at a quarter of the rate, sampled half-way between its crests and its zeros, has samples 3 dB under its crest.
+// It swells and fades, since a sudden start would overshoot.
+TEST(SoundMeter, FindsTheTruePeakBetweenTheSamples) {
+    Sound quarter{.Rate = Rate};
+    for (int i = 0; i < Rate; ++i) {
+        const double swell = std::min(1.0, std::min(i, Rate - i) / (0.01 * Rate));
+        quarter.Samples.push_back(static_cast<float>(0.5 * swell * std::sin(std::numbers::pi * (i / 2.0 + 0.25))));
+    }
+    EXPECT_NEAR(Measure(quarter).Peak, -9.03, 0.01);
+    EXPECT_NEAR(TruePeak(quarter), -6.02, 0.1);
+    EXPECT_NEAR(TruePeak(Stereo(Tone(1, 997, 0, false), Tone(1, 997, 0.1, false))), -20, 0.05);
+}
+
+// A burst of 100 ms over a steady tone stands as far over it as its own loudness is over the tone's, louder or
+// quieter: 10, 0 and -5 dB, and the ear's weighting lifts 1 kHz a little over 440 Hz.
+TEST(SoundMeter, TellsHowFarASoundStandsOverTheRest) {
+    for (const double level : {0.316, 0.1, 0.0562}) {
+        SCOPED_TRACE(level);
+        Sound mix = Tone(3, 440, 0.1, false);
+        const Sound burst = Tone(0.1, 1000, level, false);
+        for (std::size_t i = 0; i < burst.Samples.size(); ++i) mix.Samples[Rate + i] += burst.Samples[i];
+        const double standing =
+            Measure(Tone(2, 1000, level, false)).Loudness - Measure(Tone(2, 440, 0.1, false)).Loudness;
+        EXPECT_THAT(StandsOver(mix, {Rate}), ElementsAre(DoubleNear(standing, 0.2)));
+    }
 }
 
 TEST(SoundMeter, FindsAHoleInALoopEvenAcrossItsSeam) {
@@ -81,12 +141,12 @@ TEST(SoundMeter, HearsAClickAndAJumpAtTheSeam) {
 
 TEST(SoundMeter, NamesEachFaultOfAGroup) {
     const std::pair<Sound, std::string> cases[] = {
-        {Tone(10, 440, 0.06, true), ""},
-        {Loudened(Tone(10, 440, 0.06, true), 5, 5.01, 0.95 / 0.06), "clips: its peak is -0.4 dBFS"},
-        {Tone(10, 440, 0.01, true), "LUFS, outside -30 to -24 for music loops"},
-        {Tone(10, 440, 0.06, true, [](double time) { return time < 5 || time > 6; }), "falls silent for 1.0"},
-        {Tone(10.001, 440, 0.06, true), "clicks at its seam"},
-        {Tone(10, 440, 0.06, true, [](double time) { return time < 9.6; }), "jumps by +"},
+        {Tone(10, 440, 0.12, true), ""},
+        {Loudened(Tone(10, 440, 0.12, true), 5, 5.01, 0.95 / 0.12), "clips: its peak is -0.4 dBFS"},
+        {Tone(10, 440, 0.03, true), "LUFS, outside -25 to -19 for music loops"},
+        {Tone(10, 440, 0.12, true, [](double time) { return time < 5 || time > 6; }), "falls silent for 1.0"},
+        {Tone(10.001, 440, 0.12, true), "clicks at its seam"},
+        {Tone(10, 440, 0.12, true, [](double time) { return time < 9.6; }), "jumps by +"},
     };
     for (const auto& [sound, fault] : cases) {
         SCOPED_TRACE(fault);
@@ -100,8 +160,8 @@ TEST(SoundMeter, NamesEachFaultOfAGroup) {
     // An effect may pause, but not be as quiet as a whisper or as loud as a shout.
     const Sound pause = Tone(1, 440, 0.1, false, [](double time) { return time < 0.2 || time > 0.5; });
     EXPECT_THAT(Faults(Measure(pause), Effects()), IsEmpty());
-    EXPECT_THAT(Faults(Measure(Tone(0.5, 440, 0.005, false)), Effects()), ElementsAre(HasSubstr("outside -36 to -14")));
-    EXPECT_THAT(Faults(Measure(Tone(0.5, 440, 0.8, false)), Effects()), ElementsAre(HasSubstr("outside -36 to -14")));
+    EXPECT_THAT(Faults(Measure(Tone(0.5, 440, 0.005, false)), Effects()), ElementsAre(HasSubstr("outside -30 to -10")));
+    EXPECT_THAT(Faults(Measure(Tone(0.5, 440, 0.8, false)), Effects()), ElementsAre(HasSubstr("outside -30 to -10")));
 }
 
 // A build that lost its sounds, or packaged one that the game cannot play, must not pass as measured.

@@ -3,14 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <complex>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <numbers>
 #include <span>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "synth/mixer.h"
 #include "synth/score.h"
+#include "synth/voice.h"
 
 namespace Synth {
 namespace {
@@ -80,20 +91,111 @@ TEST(Synth, ANoteAtTheEndOfALoopRingsOnInTuneAtItsStart) {
     EXPECT_NEAR(Period(std::span(sound).first(SampleRate / 2)), SampleRate / 440.0, 1);
 }
 
-// The sampled instruments have a key for each semitone; koron and sori retune the nearest one.
-TEST(Synth, ASampledInstrumentPlaysQuarterTonesInTune) {
-    const std::pair<std::string, double> notes[] = {{"E4", 329.63}, {"Ep4", 320.24}, {"Eb4", 311.13}, {"F>4", 359.46}};
-    for (const auto& [note, hertz] : notes) {
-        SCOPED_TRACE(note);
-        const Samples sound = Mix(Read("play kanun: " + note));
+// How far a note is from `hertz`, in cents: the peak of its spectrum near there, under a smooth window, narrowed down
+// by thirds. It reads the fundamental itself, whatever the overtones do.
+double CentsOff(std::span<const float> sound, double hertz) {
+    const std::size_t start = SampleRate / 20;
+    const std::size_t count = std::min<std::size_t>(sound.size() - start, SampleRate * 2 / 5);
+    const auto strength = [&](double frequency) {
+        std::complex<double> sum;
+        for (std::size_t i = 0; i < count; ++i) {
+            const double window = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / count);
+            sum += window * sound[start + i] * std::polar(1.0, -2 * std::numbers::pi * frequency * i / SampleRate);
+        }
+        return std::abs(sum);
+    };
+    // The main lobe of the window is four times as wide as the resolution of the span.
+    double low = hertz - 2.0 * SampleRate / count;
+    double high = hertz + 2.0 * SampleRate / count;
+    while (high - low > 0.01) {
+        const double third = (high - low) / 3;
+        if (strength(low + third) < strength(high - third)) {
+            low += third;
+        } else {
+            high -= third;
+        }
+    }
+    return 1200 * std::log2((low + high) / 2 / hertz);
+}
+
+// The sampled instruments have a key for each semitone; koron and sori retune the nearest one, and each key is tuned
+// to what its sample really sounds, so that the ney, whose samples are flat, is in tune too.
+TEST(Synth, ASampledInstrumentPlaysEveryNoteInTuneQuarterTonesAndAll) {
+    const std::tuple<std::string, std::string, double> notes[] = {
+        {"kanun", "E4", 329.63}, {"kanun", "Ep4", 320.24}, {"kanun", "Eb4", 311.13}, {"kanun", "F>4", 359.46},
+        {"ney", "D4", 293.66},   {"ney", "Ep4", 320.24},   {"ney", "F4", 349.23},    {"ney", "G4", 392.00}};
+    for (const auto& [voice, note, hertz] : notes) {
+        SCOPED_TRACE(voice + " " + note);
+        const Samples sound = Mix(Read("tempo 60\nplay " + voice + ": " + note + " -"));
         ASSERT_GT(sound.size(), SampleRate / 2u);
-        EXPECT_NEAR(Period(std::span(sound).subspan(SampleRate / 20, SampleRate / 4)), SampleRate / hertz, 0.8);
+        EXPECT_NEAR(CentsOff(sound, hertz), 0, 3);
     }
 }
 
-TEST(Synth, ALoudnessThatWouldClipIsLowered) {
-    const auto [lowest, highest] = std::ranges::minmax(Mix(Read("loudness -6\nplay latch: x")));
-    EXPECT_NEAR(std::max(-lowest, highest), 0.85, 0.001);
+TEST(Synth, EveryNoteOfEveryScoreIsInTune) {
+    const std::filesystem::path assets = VELMORA_SOURCE_ASSETS;
+    std::vector<std::filesystem::path> scores;
+    for (const char* folder : {"scores/music", "scores/sounds"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(assets / folder)) scores.push_back(entry.path());
+    }
+    for (const auto& event : std::filesystem::directory_iterator(assets / "events")) {
+        scores.push_back(event.path() / "music.score");
+    }
+    // Each note once, with the longest that it is held.
+    std::map<std::pair<const Voice*, long>, Note> notes;
+    for (const auto& file : scores) {
+        std::ifstream text(file);
+        for (const Note& note : ReadScore(text, file.string()).Notes) {
+            // Drums and the gunshot have no pitch to be in tune with.
+            if (!note.Voice->Sampled || note.Voice->Sampled->Program < 0 || note.Voice->Name == "blast") continue;
+            Note& kept = notes[{note.Voice, std::lround(note.Hertz * 100)}];
+            if (kept.Length < note.Length) kept = note;
+        }
+    }
+    ASSERT_GT(notes.size(), 50u);
+    for (const auto& [key, note] : notes) {
+        SCOPED_TRACE(fmt::format("{} at {:.2f} Hz", note.Voice->Name, note.Hertz));
+        const Samples sound = PlayNote(*note.Voice, note.Hertz, std::max(note.Length, 0.5));
+        EXPECT_NEAR(CentsOff(sound, note.Hertz), 0, 3);
+    }
+}
+
+// A hammer strikes a santur's string at once: the sound rises from 20 dB under its peak to within 1 dB of it in a few
+// milliseconds, as the plucked voices do, and without a click, which would step further than the wave does after it.
+TEST(Synth, TheSanturIsStruckWithoutASwellOrAClick) {
+    for (const std::string note : {"D4", "A4", "D5"}) {
+        SCOPED_TRACE(note);
+        const Samples sound = Mix(Read("play santur: " + note));
+        const std::size_t window = SampleRate / 1000;
+        std::vector<double> levels;
+        for (std::size_t i = 0; i + window < SampleRate / 5; ++i) {
+            double sum = 0;
+            for (std::size_t j = i; j < i + window; ++j) sum += sound[j] * sound[j];
+            levels.push_back(std::sqrt(sum / window));
+        }
+        const double loudest = std::ranges::max(levels);
+        const auto nearlyThere = std::ranges::find_if(levels, [&](double level) { return level > 0.89 * loudest; });
+        const auto quiet = std::find_if(std::make_reverse_iterator(nearlyThere), levels.rend(),
+                                        [&](double level) { return level < 0.1 * loudest; });
+        EXPECT_LT(static_cast<double>(nearlyThere - quiet.base()) / SampleRate, 0.006);
+        const auto step = [&](std::size_t from, std::size_t to) {
+            double largest = 0;
+            for (std::size_t i = from + 1; i < to; ++i)
+                largest = std::max<double>(largest, std::abs(sound[i] - sound[i - 1]));
+            return largest;
+        };
+        EXPECT_LE(step(0, SampleRate / 500), step(SampleRate / 500, SampleRate / 50));
+    }
+}
+
+// A loudness that would pass the score's peak is held under it, at the peak's level or just below.
+TEST(Synth, APeakIsHeldUnderItsCeiling) {
+    const std::pair<std::string, double> cases[] = {{"loudness -6", -3}, {"loudness -12\npeak -16", -16}};
+    for (const auto& [settings, peak] : cases) {
+        SCOPED_TRACE(settings);
+        const auto [lowest, highest] = std::ranges::minmax(Mix(Read(settings + "\nplay latch: x")));
+        EXPECT_NEAR(20 * std::log10(std::max(-lowest, highest)), peak, 0.05);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/files.h"
 #include "support/test_environment.h"
@@ -23,10 +26,19 @@ std::string Bytes(Number number) {
     return {reinterpret_cast<const char*>(&number), sizeof number};
 }
 
-// A steady level, so that the output shows which clips were mixed.
-std::string Samples(std::int16_t level, int count) {
+// A steady level, so that the output shows which clips were mixed. The clips are 16-bit, and the mixer adds them up
+// in floating point.
+template <class Number>
+std::string Samples(Number level, int count) {
     std::string samples;
     while (count-- > 0) samples += Bytes(level);
+    return samples;
+}
+
+std::vector<float> Heard(const std::filesystem::path& file) {
+    const std::string heard = ReadFile(file);
+    std::vector<float> samples(heard.size() / sizeof(float));
+    std::memcpy(samples.data(), heard.data(), samples.size() * sizeof(float));
     return samples;
 }
 
@@ -58,7 +70,9 @@ protected:
         }
     }
 
-    bool WasHeard(std::int16_t level) { return ReadFile(heard_).find(Samples(level, 100)) != std::string::npos; }
+    bool WasHeard(int level) {
+        return ReadFile(heard_).find(Samples(static_cast<float>(level) / 32768, 100)) != std::string::npos;
+    }
 
     const std::filesystem::path heard_ = DataFolder / "heard.raw";
     MixerAudio audio_;
@@ -94,15 +108,28 @@ TEST_F(MixerAudioTest, ALoopRisesFromSilenceAtItsStart) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         audio_.SetPaused(true);
-        const std::string heard = ReadFile(heard_);
-        std::vector<std::int16_t> samples(heard.size() / 2);
-        std::memcpy(samples.data(), heard.data(), samples.size() * 2);
-        const auto first = std::ranges::find_if(samples, [](std::int16_t sample) { return sample > 100; });
+        const std::vector<float> samples = Heard(heard_);
+        const auto first = std::ranges::find_if(samples, [](float sample) { return sample > 100.0f / 32768; });
         ASSERT_NE(first, samples.end());
-        EXPECT_LT(*first, 2000);
+        EXPECT_LT(*first, 2000.0f / 32768);
         EXPECT_TRUE(WasHeard(streamed ? 20000 : 20001));
         audio_.SetPaused(false);
     }
+}
+
+// Three loud sounds at once would pass full scale nearly twice over; the mix stays under its ceiling, and reaches it.
+TEST_F(MixerAudioTest, LoudSoundsThatMeetAreHeldUnderTheCeiling) {
+    const auto music = Play(20000, true);
+    const auto first = Play(20002, false);
+    const auto second = Play(20004, false);
+    PlayOut(*second);
+    audio_.SetPaused(true);
+    const std::vector<float> samples = Heard(heard_);
+    const auto [lowest, highest] = std::ranges::minmax(samples);
+    EXPECT_GE(lowest, 0);
+    EXPECT_LE(highest, MixerAudio::Ceiling + 1e-6f);
+    EXPECT_GT(highest, MixerAudio::Ceiling - 0.01f);
+    EXPECT_THAT(Failures, testing::IsEmpty());
 }
 
 TEST_F(MixerAudioTest, MutedMusicLeavesTheCardClosed) {

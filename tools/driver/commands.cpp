@@ -128,13 +128,14 @@ void AnswerSounds(Request& request) {
 
 void Set(Request& request) {
     Arguments& given = request.Given;
-    const auto what = given.Next<std::string>("cash, gold, level, registered or tutorial");
+    const auto what = given.Next<std::string>("cash, gold, level, registered, visas or tutorial");
     if (what == "cash") return SetCash(given.Amount<std::int64_t>("N"));
     if (what == "gold") return SetGold(given.Amount<int>("N"));
     if (what == "level") return SetLevel(given.Amount<int>("N"));
     if (what == "registered") return SetRegistered();
+    if (what == "visas") return SetVisas();
     if (what == "tutorial" && given.Next<std::string>("off") == "off") return SetTutorialOff();
-    throw std::invalid_argument("expected cash N, gold N, level N, registered or tutorial off");
+    throw std::invalid_argument("expected cash N, gold N, level N, registered, visas or tutorial off");
 }
 
 void Tap(Request& request) {

@@ -5,8 +5,11 @@
 #include <stdexcept>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "driver/screen.h"
 #include "engine/text_entry.h"
+#include "platform/files.h"
 #include "platform/offscreen.h"
 #include "platform/pictures.h"
 
@@ -30,11 +33,20 @@ Driver::Driver(const DriverOptions& options)
     : size_(options.Size),
       clock_(options.Utc),
       heard_(options.IsHeard ? std::make_unique<Platform::MixerAudio>() : nullptr),
+      cuesFile_(options.CuesFile),
       audio_(heard_ ? Platform::RecordingAudio(*heard_) : Platform::RecordingAudio()),
       frameDue_(std::chrono::steady_clock::now()),
       runner_(options, clock_, audio_, [this](const Platform::Command& command) { launched_.push_back(command); }) {
+    if (heard_) heard_->KeepsCues = !cuesFile_.empty();
     runner_.Stage().Resize({static_cast<float>(size_.Width), static_cast<float>(size_.Height)});
     runner_.Step();
+}
+
+void Driver::WriteCues() const {
+    if (!heard_ || cuesFile_.empty()) return;
+    std::string lines;
+    for (const auto& cue : heard_->Cues()) lines += fmt::format("{} {}\n", cue.Frame, cue.Clip.stem().string());
+    Platform::WriteFile(cuesFile_, lines);
 }
 
 void Driver::Step(std::int64_t frames) {

@@ -29,6 +29,8 @@ struct DriverOptions : RunnerOptions {
     // Plays the sounds on the real mixer as well, and runs the frames in real time, so that they can be heard or
     // recorded (with SDL_AUDIODRIVER=disk).
     bool IsHeard = false;
+    // With `IsHeard`, where `WriteCues` writes in which frame of the recording each effect starts.
+    std::filesystem::path CuesFile;
 };
 
 // There is one at a time. What it shows is read with screen.h and game_state.h. Positions are in real pixels.
@@ -36,6 +38,9 @@ class Driver {
 public:
     // Runs the first frame. Throws when the game cannot start.
     explicit Driver(const DriverOptions& options);
+
+    // A line "FRAME CLIP" for each effect that the mixer started, when the options name a file for them.
+    void WriteCues() const;
 
     // Whether a frame first gives the requests under way real time to finish. Without that, runs are not repeatable.
     bool WaitsForRequests = true;
@@ -85,6 +90,7 @@ private:
     Platform::PixelSize size_;
     Platform::ManualClock clock_;
     std::unique_ptr<Platform::MixerAudio> heard_;
+    std::filesystem::path cuesFile_;
     Platform::RecordingAudio audio_;
     // When the frame that is running now is due, in real time, for a driver that is heard.
     std::chrono::steady_clock::time_point frameDue_;

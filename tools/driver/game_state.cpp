@@ -98,6 +98,13 @@ void SetRegistered() {
     Main::LoadScene(SceneType::GamePlay);
 }
 
+void SetVisas() {
+    LoadedGame().UpdatePlayer({.hasPassport = true});
+    for (const CountryPtr& country : LoadedGame().GetAllCountries()) {
+        if (country->IsReady) LoadedGame().SavePlayerCountry(country->Id, {.isBuy = true, .hasVisa = true});
+    }
+}
+
 void SetTutorialOff() {
     // The mandatory steps would come even so.
     LoadedGame().UpdateTutorial(

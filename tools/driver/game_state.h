@@ -51,5 +51,7 @@ void SetTutorialOff();
 void SilencePrompts();
 // Skips the welcome and the registration; the home view is up after the next frame.
 void SetRegistered();
+// The passport, and each ready country opened with its visa, so that a journey needs no more than the travel dialog.
+void SetVisas();
 
 }  // namespace Korvel::Drive

@@ -25,6 +25,9 @@ int main(int argc, char** argv) try {
     app.add_flag("--heard", options.IsHeard,
                  "Plays the sounds and runs in real time; with SDL_AUDIODRIVER=disk and SDL_DISKAUDIOFILE=FILE it "
                  "records them");
+    app.add_option("--cues", options.CuesFile,
+                   "With --heard, writes there a line \"FRAME CLIP\" for each effect: where it starts in the recording")
+        ->option_text("FILE");
     CLI11_PARSE(app, argc, argv);
 
     options.DataFolder = dataFolder;
@@ -33,6 +36,7 @@ int main(int argc, char** argv) try {
     if (utc) options.Utc = Platform::DateTime::FromUnixSeconds(*utc);
     Korvel::Drive::Driver driver(options);
     Korvel::Drive::Serve(driver, std::cin, std::cout);
+    driver.WriteCues();
     return 0;
 } catch (const std::exception& failure) {
     std::cerr << "velmora-drive: " << failure.what() << '\n';

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,7 +28,7 @@ std::string Describe(const std::vector<Stretch>& silences) {
 
 // Every half second: the momentary and the short-term loudness of what was heard up to then.
 void PrintLoudnessOverTime(const Sound& heard) {
-    if (heard.Samples.size() < static_cast<std::size_t>(heard.Rate) * 4)
+    if (heard.Samples.size() < static_cast<std::size_t>(heard.Rate * heard.Channels) * 4)
         throw std::runtime_error("the recording is too short");
     constexpr double hopSeconds = 0.5;
     const std::vector<double> momentary = LoudnessOverTime(heard, 0.4, hopSeconds);
@@ -48,6 +51,27 @@ void PrintLoudnessOverTime(const Sound& heard) {
     for (std::size_t i = 2; i < shortTerm.size(); ++i)
         swing = std::max(swing, std::abs(shortTerm[i] - shortTerm[i - 2]));
     fmt::print("short-term: {:.1f} to {:.1f} LUFS; at most {:.1f} LU within a second\n", quietest, loudest, swing);
+    fmt::print("integrated: {:.1f} LUFS; true peak {:.1f} dBTP\n", IntegratedLoudness(heard), TruePeak(heard));
+}
+
+// For each effect that the cues name: how far it stood over the rest of the mix, in the middle and at worst.
+void PrintStandouts(const Sound& heard, const std::filesystem::path& cuesFile) {
+    std::ifstream lines(cuesFile);
+    if (!lines) throw std::runtime_error(cuesFile.string() + ": cannot read it");
+    std::map<std::string, std::vector<std::size_t>> starts;
+    std::size_t frame = 0;
+    for (std::string clip; lines >> frame >> clip;) starts[clip].push_back(frame);
+    fmt::print("{:<34} {:>5} {:>7} {:>7} {:>6}\n", "over the rest, in LU", "times", "median", "lowest", "under");
+    for (const auto& [clip, frames] : starts) {
+        std::vector<double> margins = StandsOver(heard, frames);
+        if (margins.empty()) continue;
+        std::ranges::sort(margins);
+        const double median = margins.size() % 2 == 1
+                                  ? margins[margins.size() / 2]
+                                  : (margins[margins.size() / 2 - 1] + margins[margins.size() / 2]) / 2;
+        fmt::print("{:<34} {:>5} {:>+7.1f} {:>+7.1f} {:>6}\n", clip, margins.size(), median, margins.front(),
+                   std::ranges::count_if(margins, [](double margin) { return margin < 0; }));
+    }
 }
 
 }  // namespace
@@ -55,12 +79,14 @@ void PrintLoudnessOverTime(const Sound& heard) {
 int main(int argumentCount, char** arguments) {
     const std::string usage =
         "Usage: velmora-sound-meter FOLDER\n"
-        "       velmora-sound-meter --heard MIX.raw\n"
+        "       velmora-sound-meter --heard MIX.raw [CUES]\n"
         "FOLDER holds the game's assets/ and events/. MIX.raw is what SDL's disk audio driver wrote while the game\n"
-        "played (tools/hear makes one).\n";
-    if (argumentCount == 3 && std::string(arguments[1]) == "--heard") {
+        "played (tools/hear makes one), and CUES where each effect starts in it (the driver's --cues).\n";
+    if ((argumentCount == 3 || argumentCount == 4) && std::string(arguments[1]) == "--heard") {
         try {
-            PrintLoudnessOverTime(ReadRecording(arguments[2]));
+            const Sound heard = ReadRecording(arguments[2]);
+            PrintLoudnessOverTime(heard);
+            if (argumentCount == 4) PrintStandouts(heard, arguments[3]);
             return 0;
         } catch (const std::exception& failure) {
             fmt::print(stderr, "{}\n", failure.what());

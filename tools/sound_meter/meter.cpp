@@ -2,6 +2,7 @@
 #include "sound_meter/meter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
@@ -15,6 +16,8 @@ namespace {
 constexpr double BlockSeconds = 0.4;
 constexpr double GlanceSeconds = 0.1;
 constexpr double HopSeconds = 0.01;
+// The blocks of a programme's loudness overlap by three quarters.
+constexpr double ProgrammeHopSeconds = 0.1;
 constexpr double SeamSeconds = 0.05;
 // A programme's loudness leaves out what is quieter than this, and then what is this much quieter than the rest.
 constexpr double AbsoluteGate = -70;
@@ -41,7 +44,8 @@ struct Biquad {
     }
 };
 
-// The ear's weighting: a shelf that lifts the treble by 4 dB, for the head, and a cut below about 40 Hz.
+// The ear's weighting: a shelf that lifts the treble by 4 dB, for the head, and a cut below about 40 Hz. Each channel
+// is weighted on its own, and their powers are summed, so that a sound in both channels is 3 dB louder than in one.
 std::vector<double> WeightedSquares(const Sound& sound) {
     const double rate = sound.Rate;
     double k = std::tan(std::numbers::pi * 1681.974450955533 / rate);
@@ -49,19 +53,24 @@ std::vector<double> WeightedSquares(const Sound& sound) {
     const double width = std::pow(lift, 0.4996667741545416);
     double q = 0.7071752369554196;
     double a0 = 1 + k / q + k * k;
-    Biquad shelf{(lift + width * k / q + k * k) / a0, 2 * (k * k - lift) / a0, (lift - width * k / q + k * k) / a0,
-                 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+    const Biquad shelf{(lift + width * k / q + k * k) / a0, 2 * (k * k - lift) / a0,
+                       (lift - width * k / q + k * k) / a0, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
     k = std::tan(std::numbers::pi * 38.13547087602444 / rate);
     q = 0.5003270373238773;
     a0 = 1 + k / q + k * k;
-    Biquad cut{1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+    const Biquad cut{1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
 
-    std::vector<double> squares(sound.Samples.size());
-    // A loop is filtered twice round, so that its start hears the end before it.
-    for (int round = sound.IsLoop ? 0 : 1; round < 2; ++round) {
-        for (std::size_t i = 0; i < squares.size(); ++i) {
-            const double weighted = cut(shelf(sound.Samples[i]));
-            squares[i] = weighted * weighted;
+    const auto channels = static_cast<std::size_t>(sound.Channels);
+    std::vector<double> squares(sound.Samples.size() / channels);
+    for (std::size_t channel = 0; channel < channels; ++channel) {
+        Biquad channelShelf = shelf;
+        Biquad channelCut = cut;
+        // A loop is filtered twice round, so that its start hears the end before it.
+        for (int round = sound.IsLoop ? 0 : 1; round < 2; ++round) {
+            for (std::size_t i = 0; i < squares.size(); ++i) {
+                const double weighted = channelCut(channelShelf(sound.Samples[i * channels + channel]));
+                if (round == 1) squares[i] += weighted * weighted;
+            }
         }
     }
     return squares;
@@ -169,7 +178,7 @@ Seam MeasureSeam(const Sound& sound, const std::vector<double>& squares) {
 }  // namespace
 
 Figures Measure(const Sound& sound) {
-    Figures figures{.Seconds = static_cast<double>(sound.Samples.size()) / sound.Rate};
+    Figures figures{.Seconds = static_cast<double>(sound.Samples.size()) / sound.Channels / sound.Rate};
     float peak = 0;
     for (const float sample : sound.Samples) peak = std::max(peak, std::abs(sample));
     figures.Peak = peak > 0 ? 20 * std::log10(peak) : -200;
@@ -185,6 +194,73 @@ Figures Measure(const Sound& sound) {
     return figures;
 }
 
+double TruePeak(const Sound& sound) {
+    // Each of the three points between two samples is a windowed sinc of the samples on either side.
+    constexpr int Factor = 4;
+    constexpr int Reach = 12;
+    std::array<std::array<double, 2 * Reach>, Factor - 1> taps{};
+    for (int phase = 1; phase < Factor; ++phase) {
+        double sum = 0;
+        for (int j = 0; j < 2 * Reach; ++j) {
+            const double at = j - Reach + 1 - static_cast<double>(phase) / Factor;
+            const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * at / Reach);
+            const double sinc = std::sin(std::numbers::pi * at) / (std::numbers::pi * at);
+            taps[phase - 1][j] = window * sinc;
+            sum += taps[phase - 1][j];
+        }
+        for (double& tap : taps[phase - 1]) tap /= sum;
+    }
+    const auto channels = static_cast<std::ptrdiff_t>(sound.Channels);
+    const auto frames = std::ssize(sound.Samples) / channels;
+    double peak = 0;
+    for (std::ptrdiff_t channel = 0; channel < channels; ++channel) {
+        const auto at = [&](std::ptrdiff_t frame) {
+            return frame < 0 || frame >= frames ? 0.0 : sound.Samples[frame * channels + channel];
+        };
+        for (std::ptrdiff_t frame = 0; frame < frames; ++frame) {
+            peak = std::max(peak, std::abs(at(frame)));
+            for (const auto& phase : taps) {
+                double value = 0;
+                for (int j = 0; j < 2 * Reach; ++j) value += phase[j] * at(frame + j - Reach + 1);
+                peak = std::max(peak, std::abs(value));
+            }
+        }
+    }
+    return peak > 0 ? 20 * std::log10(peak) : -200;
+}
+
+double IntegratedLoudness(const Sound& sound) {
+    const std::vector<double> squares = WeightedSquares(sound);
+    return Integrated(
+        Levels(sound, squares, SampleCount(sound, BlockSeconds), SampleCount(sound, ProgrammeHopSeconds)));
+}
+
+std::vector<double> StandsOver(const Sound& mix, const std::vector<std::size_t>& frames) {
+    const std::vector<double> squares = WeightedSquares(mix);
+    const std::size_t block = SampleCount(mix, BlockSeconds);
+    const std::size_t glance = SampleCount(mix, GlanceSeconds);
+    const auto mean = [&](std::size_t start, std::size_t span) {
+        double sum = 0;
+        for (std::size_t i = start; i < start + span; ++i) sum += squares[i];
+        return sum / static_cast<double>(span);
+    };
+    std::vector<double> margins;
+    for (const std::size_t frame : frames) {
+        if (frame < block || frame + 2 * glance + block > squares.size()) continue;
+        // The rest of the mix is heard on either side of the sound's first 200 ms; the quieter side is taken, since
+        // the louder may hold a note that has faded by the time the sound starts, or the sound's own tail.
+        const double rest = std::min(mean(frame - block, block), mean(frame + 2 * glance, block));
+        // The window slides by 10 ms over the sound's first 100 ms.
+        double loudest = 0;
+        for (std::size_t start = frame; start <= frame + glance; start += glance / 10) {
+            loudest = std::max(loudest, mean(start, glance));
+        }
+        margins.push_back(rest > 0 ? std::max(-30.0, 10 * std::log10(std::max(loudest - rest, 0.001 * rest) / rest))
+                                   : 200);
+    }
+    return margins;
+}
+
 std::vector<double> LoudnessOverTime(const Sound& sound, double windowSeconds, double hopSeconds) {
     std::vector<double> loudness;
     if (sound.Samples.empty()) return loudness;
@@ -198,12 +274,12 @@ std::vector<double> LoudnessOverTime(const Sound& sound, double windowSeconds, d
 
 const Group& MusicLoops() {
     static const Group group{
-        .Name = "music loops", .QuietestLoudness = -30, .LoudestLoudness = -24, .MayNotFallSilent = true};
+        .Name = "music loops", .QuietestLoudness = -25, .LoudestLoudness = -19, .MayNotFallSilent = true};
     return group;
 }
 
 const Group& Effects() {
-    static const Group group{.Name = "effects", .QuietestLoudness = -36, .LoudestLoudness = -14};
+    static const Group group{.Name = "effects", .QuietestLoudness = -30, .LoudestLoudness = -10};
     return group;
 }
 

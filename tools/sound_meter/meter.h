@@ -7,10 +7,11 @@
 
 namespace SoundMeter {
 
-// Mono, with full scale at 1.
+// Full scale is 1. A sound of several channels holds a frame of them after another.
 struct Sound {
     std::vector<float> Samples;
     int Rate = 0;
+    int Channels = 1;
     // A loop is heard over and over, so it is measured as a circle: its end runs on into its start.
     bool IsLoop = false;
 };
@@ -34,8 +35,8 @@ struct Figures {
     double Seconds = 0;
     // The highest sample, in dB below full scale.
     double Peak = 0;
-    // In LUFS, as the ear weighs frequencies: the whole of a loop, gated as for a programme, or the loudest 400 ms of
-    // any other sound.
+    // In LUFS, as the ear weighs frequencies and with the channels' powers summed: the whole of a loop, gated as for a
+    // programme, or the loudest 400 ms of any other sound.
     double Loudness = 0;
     // Where the sound is more than `SilenceBelow` dB under its loudness, for long enough to be heard as a hole. The
     // fade at the end of a sound that plays once is no hole.
@@ -44,6 +45,18 @@ struct Figures {
 };
 
 Figures Measure(const Sound& sound);
+
+// The highest level that the wave reaches between its samples as well, found by playing it four times as fast, in dB
+// below full scale. A converter or a resampler reaches it, so it is the peak that may clip.
+double TruePeak(const Sound& sound);
+
+// The loudness of the whole of a programme, such as a recorded mix, gated, in LUFS.
+double IntegratedLoudness(const Sound& sound);
+
+// How far each sound that starts at one of `frames` of a mix stands over the rest: the loudest 100 ms of the mix from
+// its start, with the power of the rest taken away, against the rest's momentary loudness (400 ms) around it. In LU;
+// under 0 for a sound that is quieter than the rest, down to -30.
+std::vector<double> StandsOver(const Sound& mix, const std::vector<std::size_t>& frames);
 
 // The loudness of each span of `windowSeconds` that starts a multiple of `hopSeconds` in, in LUFS, ungated: 3 s gives
 // the short-term loudness and 0.4 s the momentary.

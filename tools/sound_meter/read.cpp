@@ -94,12 +94,8 @@ Sound ReadRecording(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) throw std::runtime_error(path.string() + ": cannot read it");
     const std::string bytes(std::istreambuf_iterator<char>(file), {});
-    Sound sound{.Rate = mixerRate};
-    std::int16_t frame[2];
-    for (std::size_t at = 0; at + sizeof frame <= bytes.size(); at += sizeof frame) {
-        SDL_memcpy(frame, bytes.data() + at, sizeof frame);
-        sound.Samples.push_back(static_cast<float>(frame[0] + frame[1]) / 2 / 32768);
-    }
+    Sound sound{.Rate = mixerRate, .Channels = 2};
+    sound.Samples = Floats({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     return sound;
 }
 

@@ -9,11 +9,12 @@
 
 namespace SoundMeter {
 
-// A .wav or an .mp3 file, at its own rate. Throws std::runtime_error.
+// A .wav or an .mp3 file, at its own rate, as one channel. Throws std::runtime_error.
 Sound ReadSound(const std::filesystem::path& path, bool isLoop);
 
-// What the mixer wrote in place of a sound card (SDL's disk audio driver): 16-bit stereo at the mixer's rate. A
-// sound in the middle of both channels reads as loud as its own file does.
+// What the mixer wrote in place of a sound card (SDL's disk audio driver): stereo in 32-bit floating point at the
+// mixer's rate. A sound in the middle of both channels reads 3 LU louder than its own file does, as the ear hears two
+// speakers.
 Sound ReadRecording(const std::filesystem::path& path);
 
 struct Packaged {

@@ -13,7 +13,11 @@ namespace {
 
 constexpr double TremoloSeconds = 0.085;
 constexpr double RoomSeconds = 1.5;
-constexpr float HighestPeak = 0.85f;
+// A limiter lowers the sound over this long before a peak, and lets go over about this long after it: a loop more
+// slowly, so that its music does not pump.
+constexpr double LimitAttackSeconds = 0.003;
+constexpr double EffectReleaseSeconds = 0.05;
+constexpr double LoopReleaseSeconds = 0.3;
 // The span over which the loudness of a short sound is judged.
 constexpr double MomentSeconds = 0.05;
 
@@ -124,6 +128,34 @@ double LoudestLevel(const Samples& sound, std::size_t span) {
     return std::sqrt(most / static_cast<double>(span));
 }
 
+// Holds every sample under `ceiling`: the gain falls along a straight line to what each peak needs, in
+// `LimitAttackSeconds`, and rises back gradually. A loop is treated as a circle, so its seam is like any other moment.
+void Limit(Samples& sound, float ceiling, bool isLoop) {
+    const auto count = std::ssize(sound);
+    const auto attack = static_cast<std::ptrdiff_t>(LimitAttackSeconds * SampleRate);
+    std::vector<float> gains(sound.size(), 1.0f);
+    bool isLimited = false;
+    for (std::ptrdiff_t peak = 0; peak < count; ++peak) {
+        const float level = std::abs(sound[peak]);
+        if (level <= ceiling) continue;
+        isLimited = true;
+        const float needed = ceiling / level;
+        for (std::ptrdiff_t back = 0; back <= attack && (isLoop || back <= peak); ++back) {
+            float& gain = gains[(peak - back + count) % count];
+            gain = std::min(gain, needed + (1 - needed) * static_cast<float>(back) / static_cast<float>(attack));
+        }
+    }
+    if (!isLimited) return;
+    const double release = 1 - std::exp(-1 / ((isLoop ? LoopReleaseSeconds : EffectReleaseSeconds) * SampleRate));
+    // Twice round a loop, so that its start lets go of a peak at its end.
+    float held = 1;
+    for (std::ptrdiff_t i = isLoop ? -count : 0; i < count; ++i) {
+        const std::ptrdiff_t at = (i + count) % count;
+        held = std::min(gains[at], held + static_cast<float>(release) * (1 - held));
+        if (i >= 0) sound[at] *= held;
+    }
+}
+
 }  // namespace
 
 Samples Mix(const Score& score) {
@@ -139,9 +171,9 @@ Samples Mix(const Score& score) {
 
     const double level = LoudestLevel(sound, isLoop ? sound.size() : SampleCount(MomentSeconds));
     if (level == 0) return sound;
-    const float gain =
-        std::min(static_cast<float>(std::pow(10, score.Loudness / 20) / level), HighestPeak / Peak(sound));
+    const auto gain = static_cast<float>(std::pow(10, score.Loudness / 20) / level);
     for (float& sample : sound) sample *= gain;
+    Limit(sound, static_cast<float>(std::pow(10, score.Peak / 20)), isLoop);
     return sound;
 }
 

@@ -6,9 +6,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <complex>
+#include <map>
 #include <memory>
+#include <numbers>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Synth {
 namespace {
@@ -23,6 +29,50 @@ constexpr double LongestTailSeconds = 6;
 // The tuning that the melodic channel plays in: equal temperament, but for the key of the note at hand.
 constexpr int TuningBank = 0;
 constexpr int TuningProgram = 0;
+
+// A sample may be recorded a few cents off the key that it is meant for; its key is retuned by what is heard, as long
+// as that is no further off than this.
+constexpr double LargestCorrectionCents = 25;
+
+double KeyHertz(int key) {
+    return 440 * std::exp2((key - 69) / 12.0);
+}
+
+// The pitch of a note's fundamental, near `expected`, in hertz: the top of the spectrum of its steady part there,
+// scanned finely under a smooth window and then read off the parabola through the highest three points. Nothing when
+// the note is too short, or its spectrum has no top near `expected`.
+std::optional<double> HeardHertz(const Samples& note, double expected) {
+    const auto start = static_cast<std::size_t>(0.05 * SampleRate);
+    if (note.size() < start + SampleRate / 10) return std::nullopt;
+    const std::size_t count = std::min<std::size_t>(note.size() - start, SampleRate * 2 / 5);
+    std::vector<double> windowed(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double phase = 2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(count);
+        windowed[i] = (0.5 - 0.5 * std::cos(phase)) * note[start + i];
+    }
+    const auto decibels = [&](double hertz) {
+        std::complex<double> sum;
+        const std::complex<double> turn = std::polar(1.0, -2 * std::numbers::pi * hertz / SampleRate);
+        std::complex<double> at = 1;
+        for (const double sample : windowed) {
+            sum += sample * at;
+            at *= turn;
+        }
+        return 20 * std::log10(std::abs(sum) + 1e-30);
+    };
+    const double step = SampleRate / static_cast<double>(count) / 8;
+    const double reach = expected * (std::exp2(LargestCorrectionCents / 1200) - 1);
+    const int steps = static_cast<int>(std::ceil(reach / step));
+    std::vector<double> levels;
+    for (int i = -steps; i <= steps; ++i) levels.push_back(decibels(expected + i * step));
+    const auto top = std::ranges::max_element(levels) - levels.begin();
+    if (top == 0 || top + 1 == std::ssize(levels)) return std::nullopt;
+    const double before = levels[top - 1];
+    const double here = levels[top];
+    const double after = levels[top + 1];
+    const double shift = 0.5 * (before - after) / (before - 2 * here + after);
+    return expected + (static_cast<double>(top - steps) + shift) * step;
+}
 
 // Some samples begin with a few milliseconds of near silence, which would make their notes late.
 void StartAtOnset(Samples& note) {
@@ -54,17 +104,37 @@ public:
     }
 
     Samples Play(const Instrument& instrument, double hertz, double holdSeconds) {
+        if (instrument.Program < 0) return Render(instrument, instrument.DrumKey, 0, holdSeconds);
+        const double cents = 6900 + 1200 * std::log2(hertz / 440);
+        const int key = std::clamp(static_cast<int>(std::lround(cents / 100)), 0, 127);
+        return Render(instrument, key, cents + Correction(instrument, key, holdSeconds), holdSeconds);
+    }
+
+private:
+    // How many cents the key must be raised for its sample to sound at the key's pitch, heard once and kept.
+    double Correction(const Instrument& instrument, int key, double holdSeconds) {
+        const auto [known, isNew] = corrections_.try_emplace({instrument.Program, key}, 0);
+        if (!isNew) return known->second;
+        // A held note is heard long enough to find its pitch.
+        const Samples probe = Render(instrument, key, 100.0 * key, std::max(holdSeconds, 0.6));
+        const std::optional<double> heard = HeardHertz(probe, KeyHertz(key));
+        const double off = heard ? 1200 * std::log2(*heard / KeyHertz(key)) : 0;
+        if (std::abs(off) < LargestCorrectionCents) known->second = -off;
+        return known->second;
+    }
+
+    // A melodic key sounds at `cents` above the lowest C; a drum's key at its own pitch.
+    Samples Render(const Instrument& instrument, int key, double cents, double holdSeconds) {
         fluid_synth_t* synth = synth_.get();
         const bool isDrum = instrument.Program < 0;
         const int channel = isDrum ? DrumChannel : MelodicChannel;
-        int key = instrument.DrumKey;
         if (!isDrum) {
-            const double cents = 6900 + 1200 * std::log2(hertz / 440);
-            key = std::clamp(static_cast<int>(std::lround(cents / 100)), 0, 127);
             fluid_synth_program_select(synth, channel, font_, 0, instrument.Program);
             fluid_synth_tune_notes(synth, TuningBank, TuningProgram, 1, &key, &cents, 1);
             fluid_synth_activate_tuning(synth, channel, TuningBank, TuningProgram, 1);
         }
+        fluid_synth_set_gen(synth, channel, GEN_VOLENVATTACK, static_cast<float>(instrument.AttackTimecents));
+        fluid_synth_set_gen(synth, channel, GEN_STARTADDROFS, static_cast<float>(instrument.SkippedFrames));
         fluid_synth_noteon(synth, channel, key, Velocity);
         Samples left;
         Samples right;
@@ -86,7 +156,7 @@ public:
         return note;
     }
 
-private:
+    std::map<std::pair<int, int>, double> corrections_;
     std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings_;
     std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth_{nullptr, delete_fluid_synth};
     int font_ = FLUID_FAILED;

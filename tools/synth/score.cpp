@@ -131,6 +131,8 @@ private:
             score_.Room = ReadNumber(value, 0.0, 1.0);
         } else if (setting == "loudness") {
             score_.Loudness = ReadNumber(value, -60.0, -6.0);
+        } else if (setting == "peak") {
+            score_.Peak = ReadNumber(value, -20.0, -1.5);
         } else {
             Fail("there is no setting '{}'", setting);
         }

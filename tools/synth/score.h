@@ -28,6 +28,9 @@ struct Score {
     double Room = 0;
     // The level to mix to, in dB below full scale: the mean of a loop, or the loudest moment of any other sound.
     double Loudness = -20;
+    // The highest that the wave may reach, in dB below full scale. Louder moments are held under it by a limiter, so
+    // that the game's mix has room for a sound over the music.
+    double Peak = -3;
 };
 
 // Its text is "file:line: what is wrong".

@@ -26,20 +26,24 @@ constexpr Instrument Drum(int key) {
 }
 
 // The sampled voices are the nearest instruments of the General MIDI set, chosen by ear and by their attack, ringing
-// time and brightness: the santur is the hammered dulcimer, the kanun the koto (a plucked zither), the setar the sitar
-// (the brightest and longest ringing plucked lute), the oud the nylon-string guitar (the darkest), the ney the
-// shakuhachi (an end-blown flute), the bell the celesta, and the tombak's dum and tak a low conga and a muted high one,
-// a single drum with its two strokes. What no instrument of the set plays stays our own: the clink of coins, a falling
-// drop, a latch, the knock of wood at any pitch (the kit's blocks have two) and a shaker that answers at once (the
-// kit's swells for 40 ms, too slow for a tap).
+// time and brightness: the santur is the hammered dulcimer, the kanun the koto (a plucked zither), the setar the
+// shamisen (a small, dry, long-necked lute; the sitar's buzzing bridge sounds Indian), the oud the nylon-string guitar
+// (the darkest), the ney the shakuhachi (an end-blown flute), the bell the celesta, and the tombak's dum and tak a low
+// conga and a muted high one, a single drum with its two strokes. What no instrument of the set plays stays our own:
+// the clink of coins, a falling drop, a latch, the knock of wood at any pitch (the kit's blocks have two) and a shaker
+// that answers at once (the kit's swells for 40 ms, too slow for a tap).
 // clang-format off
 const std::vector<Voice> Voices = {
-    {.Name = "santur", .RingSeconds = 2.4, .Sampled = Program(15)},
+    // The dulcimer's samples swell for 3 ms before the strike, softer than a santur's hammer.
+    {.Name = "santur", .RingSeconds = 2.4,
+     .Sampled = Instrument{.Program = 15, .SkippedFrames = 150, .AttackTimecents = 1242}},
     {.Name = "kanun", .RingSeconds = 1.6, .Sampled = Program(107)},
-    {.Name = "setar", .RingSeconds = 1.5, .Sampled = Program(104)},
+    {.Name = "setar", .RingSeconds = 1.5, .Sampled = Program(106)},
     {.Name = "oud", .RingSeconds = 1.3, .Sampled = Program(24)},
     {.Name = "bass", .RingSeconds = 1.6, .Sampled = Program(32)},
     {.Name = "marimba", .RingSeconds = 0.7, .Sampled = Program(12)},
+    // The marimba held by a hand: a tap that the next one never cuts off while it still rings.
+    {.Name = "tap", .RingSeconds = 0.7, .DampSeconds = 0.15, .Sampled = Program(12)},
     {.Name = "bell", .RingSeconds = 1.1, .Sampled = Program(8)},
     // The high modes ring only for an instant: the glint of metal on metal.
     {.Name = "coin", .AttackSeconds = 0.001, .RingSeconds = 0.4,
@@ -113,6 +117,16 @@ const Voice* FindVoice(std::string_view name) {
 }
 
 Samples PlayNote(const Voice& voice, double hertz, double seconds) {
+    if (voice.Sampled && voice.DampSeconds > 0) {
+        Samples note = PlaySampledNote(voice, hertz, seconds);
+        const auto damped = static_cast<std::size_t>(voice.DampSeconds * SampleRate);
+        const std::size_t fade = damped / 2;
+        note.resize(std::min(note.size(), damped + fade));
+        for (std::size_t i = damped; i < note.size(); ++i) {
+            note[i] *= static_cast<float>(0.5 + 0.5 * std::cos(Turn / 2 * static_cast<double>(i - damped) / fade));
+        }
+        return note;
+    }
     if (voice.Sampled) return PlaySampledNote(voice, hertz, seconds);
     Samples note;
     std::vector<double> phases;

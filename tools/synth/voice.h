@@ -34,6 +34,11 @@ struct Instrument {
     int Program = -1;
     // The kit's key of the drum.
     int DrumKey = 0;
+    // How many frames of the font's sample are skipped at its start: a slow swell there softens a strike.
+    int SkippedFrames = 0;
+    // Added to the font's attack of the volume envelope, in timecents (1200 doubles it): a sample entered part-way
+    // rises over a millisecond or two, so that it does not click.
+    double AttackTimecents = 0;
 };
 
 // An instrument: a sampled one of the sound font, or our own, made of partials and a band of noise that swell, then
@@ -51,6 +56,8 @@ struct Voice {
     double Bend = 0;
     // How far the pitch wavers, as a share of it.
     double Vibrato = 0;
+    // When a sampled voice is stopped by hand, in seconds: it then fades to silence in half as long again.
+    double DampSeconds = 0;
     std::vector<Partial> Partials;
     Synth::Noise Noise;
     // In place of the partials and the noise. Its key is held for `RingSeconds`, or for the note of a held voice.
