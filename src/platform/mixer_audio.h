@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/audio.h"
@@ -15,12 +16,12 @@ namespace Platform {
 // that has a sound, and closed again whenever there is nothing to hear.
 class MixerAudio final : public AudioDevice {
 public:
-    // A clip that does not loop and is no larger than this is decoded whole, as an effect; the mixer streams only one
-    // other clip at a time, and that is the music.
+    // A clip that does not loop and is no larger than this is decoded whole, as an effect. Any other is read from its
+    // file as it plays, so that music that comes back while another fades is never a second copy in memory.
     static constexpr std::uintmax_t LargestEffectFile = 256 << 10;
     static constexpr int SampleRate = 44100;
-    // The highest sample of the mix, however many loud sounds meet: 1.5 dB under full scale, so that the wave
-    // between the samples stays under 1 dB below it too.
+    // The highest the mix reaches, however many loud sounds meet, on its samples and between them as a converter
+    // draws the wave: 1.5 dB under full scale, and so at least 1 dB under it however the wave is measured.
     static constexpr float Ceiling = 0.841f;
 
     // Where in the mix an effect began, counted in frames since the card opened: the place in what SDL's disk audio
@@ -39,9 +40,21 @@ public:
 
     std::unique_ptr<AudioSource> CreateSource() override;
 
+    // What a sound card plays.
+    struct CardFormat {
+        int Rate = 0;
+        int Bits = 0;
+        bool IsFloat = false;
+        int Channels = 0;
+    };
+
+    // Why the mixer cannot work with what the card gave, or nothing when it can.
+    static std::string RefusalOf(const CardFormat& gave);
+
     // Call once a frame.
     void Update();
-    // Effects end, and music goes on afterwards from where it was.
+    // Effects end, and music goes on afterwards from where it was. Whatever is heard falls silent first, as whatever
+    // is stopped before its end does.
     void SetPaused(bool paused);
 
 private:

@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/true_peak.h"
+
 namespace SoundMeter {
 namespace {
 
@@ -195,21 +197,8 @@ Figures Measure(const Sound& sound) {
 }
 
 double TruePeak(const Sound& sound) {
-    // Each of the three points between two samples is a windowed sinc of the samples on either side.
-    constexpr int Factor = 4;
-    constexpr int Reach = 12;
-    std::array<std::array<double, 2 * Reach>, Factor - 1> taps{};
-    for (int phase = 1; phase < Factor; ++phase) {
-        double sum = 0;
-        for (int j = 0; j < 2 * Reach; ++j) {
-            const double at = j - Reach + 1 - static_cast<double>(phase) / Factor;
-            const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * at / Reach);
-            const double sinc = std::sin(std::numbers::pi * at) / (std::numbers::pi * at);
-            taps[phase - 1][j] = window * sinc;
-            sum += taps[phase - 1][j];
-        }
-        for (double& tap : taps[phase - 1]) tap /= sum;
-    }
+    static const Platform::InterSampleTaps taps;
+    constexpr int Reach = Platform::InterSampleTaps::Reach;
     const auto channels = static_cast<std::ptrdiff_t>(sound.Channels);
     const auto frames = std::ssize(sound.Samples) / channels;
     double peak = 0;
@@ -219,11 +208,7 @@ double TruePeak(const Sound& sound) {
         };
         for (std::ptrdiff_t frame = 0; frame < frames; ++frame) {
             peak = std::max(peak, std::abs(at(frame)));
-            for (const auto& phase : taps) {
-                double value = 0;
-                for (int j = 0; j < 2 * Reach; ++j) value += phase[j] * at(frame + j - Reach + 1);
-                peak = std::max(peak, std::abs(value));
-            }
+            peak = std::max(peak, taps.Between([&](int j) { return at(frame + j - Reach + 1); }));
         }
     }
     return peak > 0 ? 20 * std::log10(peak) : -200;
