@@ -29,7 +29,12 @@ for argument; do
     esac
     previous=$argument
 done
-[ -n "$output" ] && [ -n "$depfile" ] || exec "$@"
+if [ -z "$output" ] || [ -z "$depfile" ]; then
+    . "$manifest"
+    echo "${compiled#"$SOURCE/"}: compiled without a dependency file (-MF) or an object (-o), so the check cannot \
+tell what it read" >&2
+    exit 1
+fi
 
 nesting=$output.nesting
 kinds=$output.kinds
@@ -286,7 +291,9 @@ if ! {
             } else if (field[1] == "D") {
                 check_read(field[2])
             } else {
+                # The dependency file may leave out a system header (-MMD) and what it includes; the nesting does not.
                 stack[field[2]] = field[3]
+                check_read(field[3])
                 check_pair(stack[field[2] - 1], field[3])
             }
         }
