@@ -4,7 +4,10 @@
 # holds nothing but a link to its folder, and a target gets the trees of the layers that it links, so "model/..." is
 # found from a layer that stands on the model and "gameplay/..." is not. The trees give every header one path, whichever
 # target includes it, which keeps the precompiled headers and the compiler cache valid. velmora_check_reads holds the
-# build files to the layers when configuring, and check_reads.sh each compilation, on what the compiler read.
+# build files to the layers when configuring: what each target links, by name or by file, the include folders that it
+# gets and the files that it compiles; and check_reads.sh each compilation, on what the compiler read. What either
+# cannot read it refuses. Neither sees a function of another layer declared again by hand, which no include reveals:
+# docs/architecture.md lists what is refused and what is beyond them.
 set(VELMORA_TREES ${PROJECT_BINARY_DIR}/layers)
 
 # Declares the layer in src/<folder> as the target velmora_<folder>, with "/" written as "_". ON names the layers that
@@ -254,10 +257,12 @@ function(velmora_check_reads)
 $<TARGET_PROPERTY:velmora_check_reads:the_deferred_check_of_the_build_files_was_cancelled,NAME>>")
 endfunction()
 
-# Fails the configuration, with a line for each, when a target links a layer that it may not, by name or by its file,
-# gets the include folder of a layer that it does not link, compiles a file of a layer other than its own, holds a
-# generator expression in its sources or links that the check cannot read, or escapes check_reads.sh. Then writes for
-# each target what check_reads.sh holds it to.
+# Fails the configuration, with a line for each, when a layer links a layer that it does not stand on, by name or by
+# its file, or a file of the build folder; a target gets the include folder of a layer that it does not link, compiles
+# a file of a layer other than its own, or holds a generator expression in its sources or links that the check cannot
+# read; a call is deferred to run after this one; or a compilation could escape check_reads.sh: a target declared after
+# velmora_check_reads(), a launcher that no longer begins with it, a RULE_LAUNCH_COMPILE anywhere, or another language.
+# Then writes for each target what check_reads.sh holds it to.
 function(velmora_check_build_files check)
     add_library(velmora_layers_checked INTERFACE IMPORTED)
     file(REAL_PATH ${PROJECT_SOURCE_DIR} source)
@@ -277,6 +282,11 @@ function(velmora_check_build_files check)
         list(JOIN call " " arguments)
         list(APPEND faults "cmake_language(DEFER) runs ${command}(${arguments}) after velmora_check_reads() has \
 checked the build files, so nothing would check what it does")
+    endforeach()
+    get_property(languages GLOBAL PROPERTY ENABLED_LANGUAGES)
+    list(REMOVE_ITEM languages CXX NONE)
+    foreach(language IN LISTS languages)
+        list(APPEND faults "The language ${language} is enabled, and its compilations do not run through check_reads.sh")
     endforeach()
     # A folder takes the rule of the folder above it, or of the global scope, and a target that of its folder.
     get_property(rule GLOBAL PROPERTY RULE_LAUNCH_COMPILE)

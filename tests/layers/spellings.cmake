@@ -47,6 +47,7 @@ add_library(sneak STATIC IMPORTED)
 set_property(TARGET sneak PROPERTY IMPORTED_LOCATION ${PROJECT_BINARY_DIR}/libvelmora_gameplay.a)
 target_link_libraries(velmora_platform PRIVATE sneak)
 target_link_options(velmora_model INTERFACE -Wl,--whole-archive,${PROJECT_BINARY_DIR}/libvelmora_gameplay.a)
+enable_language(C)
 set_property(GLOBAL PROPERTY RULE_LAUNCH_COMPILE env)
 set_property(DIRECTORY tests/nodeps PROPERTY RULE_LAUNCH_COMPILE nice)
 set_property(TARGET test_sound PROPERTY RULE_LAUNCH_COMPILE time)
@@ -72,6 +73,7 @@ set(refusals
     "velmora_online, the layer online, links ${WORK}/build/libvelmora_gameplay.a|, a file of velmora_gameplay, of the layer gameplay, ${not_stood} (it sees platform, model, online)"
     "velmora_platform, the layer platform, links ${WORK}/build/libvelmora_gameplay.a through sneak|, a file of velmora_gameplay, of the layer gameplay, ${not_stood} (it sees platform)"
     "velmora_model, the layer model, links -Wl,--whole-archive,${WORK}/build/libvelmora_gameplay.a in its INTERFACE_LINK_OPTIONS|, a file of velmora_gameplay, of the layer gameplay, ${not_stood} ${sees}"
+    "The language C is enabled|, and its compilations do not run through check_reads.sh"
     "RULE_LAUNCH_COMPILE on the global scope runs env|${before_check}"
     "RULE_LAUNCH_COMPILE on the folder tests/nodeps runs nice|${before_check}"
     "test_sound: its RULE_LAUNCH_COMPILE runs time|${before_check}"
