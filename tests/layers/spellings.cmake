@@ -43,6 +43,9 @@ target_include_directories(peek PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_sources(velmora_gameplay PRIVATE src/model/stray.cpp)
 target_sources(velmora_model PRIVATE src/gameplay/stray.cpp)
 target_sources(velmora_model PRIVATE $<TARGET_OBJECTS:velmora_gameplay>)
+add_library(passer INTERFACE)
+target_sources(passer INTERFACE ${PROJECT_SOURCE_DIR}/src/gameplay/stray.cpp)
+target_link_libraries(velmora_store PRIVATE passer)
 target_link_libraries(velmora_store PRIVATE velmora_game$<1:play>)
 target_link_libraries(velmora_online PRIVATE ${PROJECT_BINARY_DIR}/libvelmora_gameplay.a)
 add_library(sneak STATIC IMPORTED)
@@ -72,6 +75,7 @@ set(refusals
     "late: declared after velmora_check_reads()|, so nothing checks what it reads"
     "velmora_model, the layer model, compiles $<TARGET_OBJECTS:velmora_gameplay>|, ${unread}"
     "velmora_store, the layer store, links velmora_game$<1:play>|, ${unread}"
+    "velmora_store, the layer store, compiles src/gameplay/stray.cpp|, of the layer gameplay"
     "velmora_online, the layer online, links ${WORK}/build/libvelmora_gameplay.a|, a file of velmora_gameplay, of the layer gameplay, ${not_stood} (it sees platform, model, online)"
     "velmora_platform, the layer platform, links ${WORK}/build/libvelmora_gameplay.a through sneak|, a file of velmora_gameplay, of the layer gameplay, ${not_stood} (it sees platform)"
     "velmora_model, the layer model, links -Wl,--whole-archive,${WORK}/build/libvelmora_gameplay.a in its INTERFACE_LINK_OPTIONS|, a file of velmora_gameplay, of the layer gameplay, ${not_stood} ${sees}"
