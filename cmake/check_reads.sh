@@ -1,10 +1,12 @@
 #!/bin/sh
 # check_reads.sh MANIFEST COMMAND...: compiles with COMMAND, then fails when the compiler read a file that the target
-# may not see, or when a file of a layer read one of a layer that it does not stand on. What was read is what the
-# compiler wrote in its dependency file, and which file read which is the nesting that -H prints. Each file is taken by
-# its real path and, when it has other names (a hard link), by each name under the repository's folders, so the
-# spelling of an include and links do not change the verdict. A copy of a header, or a file that reaches the object
-# without being read as one (an assembler's .incbin), is beyond it: docs/architecture.md lists what it cannot see.
+# may not see, or when a file of a layer read one of a layer that it does not stand on. What was read is every file of
+# the compiler's dependency file and of the nesting that -H prints, which also names the system headers that -MMD leaves
+# out; which file read which is that nesting. A compilation without a dependency file or an object fails, for what it
+# read cannot be told. Each file is taken by its real path and, when it has other names (a hard link), by each name
+# under the repository's folders, so the spelling of an include and links do not change the verdict. A copy of a
+# header, a file that reaches the object without being read as one (an assembler's .incbin), or a function of another
+# layer declared again by hand is beyond it: docs/architecture.md lists what it cannot see.
 #
 # MANIFEST, which velmora_check_reads writes, names the target, its layer, the layers that it sees and what it links.
 # A file of a layer may be read only by a target that sees that layer, and may itself read only the layers that its
@@ -29,7 +31,12 @@ for argument; do
     esac
     previous=$argument
 done
-[ -n "$output" ] && [ -n "$depfile" ] || exec "$@"
+if [ -z "$output" ] || [ -z "$depfile" ]; then
+    . "$manifest"
+    echo "${compiled#"$SOURCE/"}: compiled without a dependency file (-MF) or an object (-o), so the check cannot \
+tell what it read" >&2
+    exit 1
+fi
 
 nesting=$output.nesting
 kinds=$output.kinds
@@ -286,7 +293,9 @@ if ! {
             } else if (field[1] == "D") {
                 check_read(field[2])
             } else {
+                # The dependency file may leave out a system header (-MMD) and what it includes; the nesting does not.
                 stack[field[2]] = field[3]
+                check_read(field[3])
                 check_pair(stack[field[2] - 1], field[3])
             }
         }

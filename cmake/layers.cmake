@@ -4,7 +4,10 @@
 # holds nothing but a link to its folder, and a target gets the trees of the layers that it links, so "model/..." is
 # found from a layer that stands on the model and "gameplay/..." is not. The trees give every header one path, whichever
 # target includes it, which keeps the precompiled headers and the compiler cache valid. velmora_check_reads holds the
-# build files to the layers when configuring, and check_reads.sh each compilation, on what the compiler read.
+# build files to the layers when configuring: what each target links, by name or by file, the include folders that it
+# gets and the files that it compiles; and check_reads.sh each compilation, on what the compiler read. What either
+# cannot read it refuses. Neither sees a function of another layer declared again by hand, which no include reveals:
+# docs/architecture.md lists what is refused and what is beyond them.
 set(VELMORA_TREES ${PROJECT_BINARY_DIR}/layers)
 
 # Declares the layer in src/<folder> as the target velmora_<folder>, with "/" written as "_". ON names the layers that
@@ -67,12 +70,14 @@ function(velmora_program name)
     velmora_use_precompiled(${name})
 endfunction()
 
-# Every target that compiles, in this folder and those below it.
+# Every target that compiles, in this folder and those below it, and in <out>_FOLDERS those folders.
 function(velmora_compiling_targets out)
     set(found "")
     set(folders ${PROJECT_SOURCE_DIR})
+    set(seen "")
     while(folders)
         list(POP_FRONT folders folder)
+        list(APPEND seen ${folder})
         get_property(below DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
         list(APPEND folders ${below})
         get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
@@ -84,6 +89,7 @@ function(velmora_compiling_targets out)
         endforeach()
     endwhile()
     set(${out} ${found} PARENT_SCOPE)
+    set(${out}_FOLDERS ${seen} PARENT_SCOPE)
 endfunction()
 
 # The pieces of a list that may hold generator expressions, each taken as if its condition held.
@@ -94,20 +100,55 @@ function(velmora_pieces out)
     set(${out} ${pieces} PARENT_SCOPE)
 endfunction()
 
+# The items of a list of links, each generator expression taken as if its condition held, and in <unread> the items
+# that hold one which the check cannot read. It reads conditions and LINK_ONLY, BUILD_INTERFACE and INSTALL_INTERFACE
+# around whole items; a name that is pieced together, as velmora_game$<1:play>, or computed it cannot read.
+function(velmora_links out unread)
+    set(text "${ARGN}")
+    set(conditions "CONFIG|PLATFORM_ID|CXX_COMPILER_ID|CXX_COMPILER_VERSION|COMPILE_LANGUAGE|LINK_LANGUAGE|\
+COMPILE_LANG_AND_ID|LINK_LANG_AND_ID|BOOL|NOT|AND|OR|STREQUAL|EQUAL|IN_LIST|VERSION_[A-Z_]+|TARGET_EXISTS")
+    set(before "")
+    while(NOT text STREQUAL before)
+        set(before "${text}")
+        string(REGEX REPLACE "\\$<(${conditions})(:[^$<>]*)?>([:,>])" "1\\3" text "${text}")
+        string(REGEX REPLACE "(^|;|:)\\$<(0|1|LINK_ONLY|BUILD_INTERFACE|INSTALL_INTERFACE):([^$<>]*)>(;|>|$)"
+                             "\\1\\3\\4" text "${text}")
+    endwhile()
+    string(REGEX MATCHALL "[^;]*\\$<[^;]*" left "${text}")
+    string(REGEX REPLACE "[^;]*\\$<[^;]*" "" text "${text}")
+    velmora_pieces(guessed ${left})
+    list(APPEND text ${guessed})
+    list(FILTER text EXCLUDE REGEX "^(::@.*)?$|-NOTFOUND$")
+    set(${out} ${text} PARENT_SCOPE)
+    set(${unread} ${left} PARENT_SCOPE)
+endfunction()
+
 # Sets <out> to the targets that <target> reaches through its links, each as "target|the first link on the way". With
-# USES only those whose include folders reach it, else every target that it needs to link, however.
+# USES only those whose include folders reach it, else every target that it needs to link, however; ALL also sets
+# <out>_FILES to whatever else those links name, each as "file|the first link on the way": a path or a -l, an option of
+# the link or the archiver, or the files of an IMPORTED target; and <out>_UNREAD to the links that it cannot read.
 function(velmora_reached out target mode)
-    if(mode STREQUAL "USES")
-        get_target_property(start ${target} LINK_LIBRARIES)
-    else()
-        get_target_property(start ${target} LINK_LIBRARIES)
+    get_target_property(start ${target} LINK_LIBRARIES)
+    set(files "")
+    set(unreadable "")
+    if(mode STREQUAL "ALL")
         get_target_property(passed ${target} INTERFACE_LINK_LIBRARIES)
         list(APPEND start ${passed})
+        foreach(property LINK_OPTIONS INTERFACE_LINK_OPTIONS STATIC_LIBRARY_OPTIONS)
+            get_target_property(options ${target} ${property})
+            velmora_links(options unread ${options})
+            list(TRANSFORM options APPEND "|${property}")
+            list(APPEND files ${options})
+            list(APPEND unreadable ${unread})
+        endforeach()
     endif()
-    velmora_pieces(start ${start})
+    velmora_links(start unread ${start})
+    # A private link is also a LINK_ONLY one of the interface.
+    list(TRANSFORM unread REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1")
+    list(APPEND unreadable ${unread})
     set(queue "")
     foreach(item IN LISTS start)
-        list(APPEND queue "${item}|${item}")
+        list(APPEND queue "${item}|${item}|")
     endforeach()
     set(reached "")
     set(done "")
@@ -116,7 +157,11 @@ function(velmora_reached out target mode)
         string(REPLACE "|" ";" entry "${entry}")
         list(GET entry 0 item)
         list(GET entry 1 via)
+        list(GET entry 2 from)
         if(NOT TARGET ${item})
+            if(NOT from)
+                list(APPEND files "${item}|${via}")
+            endif()
             continue()
         endif()
         get_target_property(aliased ${item} ALIASED_TARGET)
@@ -129,21 +174,47 @@ function(velmora_reached out target mode)
         list(APPEND done ${item})
         list(APPEND reached "${item}|${via}")
         get_target_property(next ${item} INTERFACE_LINK_LIBRARIES)
+        # A layer is checked itself, and stands on no more than what reaches it.
+        get_property(layer GLOBAL PROPERTY VELMORA_LAYER_OF_${item})
         if(mode STREQUAL "USES")
             string(REGEX REPLACE "\\$<LINK_ONLY:[^>]*>" "" next "${next}")
         else()
             get_target_property(imported ${item} IMPORTED)
+            set(named INTERFACE_LINK_OPTIONS)
             if(NOT imported)
                 get_target_property(own ${item} LINK_LIBRARIES)
                 list(APPEND next ${own})
+            else()
+                get_target_property(configurations ${item} IMPORTED_CONFIGURATIONS)
+                foreach(kind LOCATION OBJECTS IMPLIB)
+                    list(APPEND named IMPORTED_${kind})
+                    foreach(configuration IN LISTS configurations)
+                        string(TOUPPER "${configuration}" configuration)
+                        list(APPEND named IMPORTED_${kind}_${configuration})
+                    endforeach()
+                endforeach()
             endif()
+            foreach(property IN LISTS named)
+                get_target_property(options ${item} ${property})
+                velmora_links(options unread ${options})
+                list(TRANSFORM options APPEND "|${via}")
+                if(NOT layer)
+                    list(APPEND files ${options})
+                    list(APPEND unreadable ${unread})
+                endif()
+            endforeach()
         endif()
-        velmora_pieces(next ${next})
+        velmora_links(next unread ${next})
+        if(NOT layer)
+            list(APPEND unreadable ${unread})
+        endif()
         foreach(each IN LISTS next)
-            list(APPEND queue "${each}|${via}")
+            list(APPEND queue "${each}|${via}|${layer}")
         endforeach()
     endwhile()
     set(${out} ${reached} PARENT_SCOPE)
+    set(${out}_FILES ${files} PARENT_SCOPE)
+    set(${out}_UNREAD ${unreadable} PARENT_SCOPE)
 endfunction()
 
 # The layer of a path under src/, or nothing.
@@ -164,8 +235,9 @@ endfunction()
 
 # Holds every target that compiles, here and in the folders below, to the layers and libraries that it links: its
 # compiler runs through check_reads.sh, which fails the compilation of a file that read what the target may not see.
-# Call it last: at the end of this folder the build files are checked against the layers, and a target that was
-# declared after this call fails the configuration, for nothing would check what it reads.
+# Call it last: at the end of this folder the build files are checked against the layers. A target that was declared
+# after this call, or a call deferred to run after that check, fails the configuration, for nothing would check them;
+# and if the check is cancelled, generating the build files fails.
 function(velmora_check_reads)
     velmora_compiling_targets(targets)
     set(check ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_reads.sh)
@@ -179,12 +251,20 @@ function(velmora_check_reads)
     endforeach()
     set_property(GLOBAL PROPERTY VELMORA_CHECKED ${targets})
     cmake_language(EVAL CODE "cmake_language(DEFER CALL velmora_check_build_files [[${check}]])")
+    # The check declares velmora_layers_checked, and nothing runs after it but the generation of the build files. If it
+    # does not run, that fails on a name that says why.
+    file(GENERATE OUTPUT ${VELMORA_TREES}/checked CONTENT "$<$<NOT:$<TARGET_EXISTS:velmora_layers_checked>>:\
+$<TARGET_PROPERTY:velmora_check_reads:the_deferred_check_of_the_build_files_was_cancelled,NAME>>")
 endfunction()
 
-# Fails the configuration, with a line for each, when a target links a layer that it may not, gets the include folder of
-# a layer that it does not link, compiles a file of a layer other than its own, or escapes check_reads.sh. Then writes
-# for each target what check_reads.sh holds it to.
+# Fails the configuration, with a line for each, when a layer links a layer that it does not stand on, by name or by
+# its file, or a file of the build folder; a target gets the include folder of a layer that it does not link, compiles
+# a file of a layer other than its own, or holds a generator expression in its sources or links that the check cannot
+# read; a call is deferred to run after this one; or a compilation could escape check_reads.sh: a target declared after
+# velmora_check_reads(), a launcher that no longer begins with it, a RULE_LAUNCH_COMPILE anywhere, or another language.
+# Then writes for each target what check_reads.sh holds it to.
 function(velmora_check_build_files check)
+    add_library(velmora_layers_checked INTERFACE IMPORTED)
     file(REAL_PATH ${PROJECT_SOURCE_DIR} source)
     set(VELMORA_SOURCE ${source})
     file(REAL_PATH ${PROJECT_BINARY_DIR} binary)
@@ -193,6 +273,55 @@ function(velmora_check_build_files check)
     get_property(checked GLOBAL PROPERTY VELMORA_CHECKED)
     velmora_compiling_targets(targets)
     set(faults "")
+
+    # What runs after this check or before check_reads.sh.
+    cmake_language(DEFER GET_CALL_IDS later)
+    foreach(id IN LISTS later)
+        cmake_language(DEFER GET_CALL ${id} call)
+        list(POP_FRONT call command)
+        list(JOIN call " " arguments)
+        list(APPEND faults "cmake_language(DEFER) runs ${command}(${arguments}) after velmora_check_reads() has \
+checked the build files, so nothing would check what it does")
+    endforeach()
+    get_property(languages GLOBAL PROPERTY ENABLED_LANGUAGES)
+    list(REMOVE_ITEM languages CXX NONE)
+    foreach(language IN LISTS languages)
+        list(APPEND faults "The language ${language} is enabled, and its compilations do not run through check_reads.sh")
+    endforeach()
+    # A folder takes the rule of the folder above it, or of the global scope, and a target that of its folder.
+    get_property(rule GLOBAL PROPERTY RULE_LAUNCH_COMPILE)
+    set(rule_of_ "${rule}")
+    if(rule)
+        list(APPEND faults "RULE_LAUNCH_COMPILE on the global scope runs ${rule} before check_reads.sh, which it could \
+leave out")
+    endif()
+    foreach(folder IN LISTS targets_FOLDERS)
+        get_property(rule DIRECTORY ${folder} PROPERTY RULE_LAUNCH_COMPILE)
+        get_property(above DIRECTORY ${folder} PROPERTY PARENT_DIRECTORY)
+        set(rule_of_${folder} "${rule}")
+        if(rule AND NOT rule STREQUAL rule_of_${above})
+            cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE shown)
+            list(APPEND faults "RULE_LAUNCH_COMPILE on the folder ${shown} runs ${rule} before check_reads.sh, \
+which it could leave out")
+        endif()
+    endforeach()
+
+    # The files of the layers, by which a link may name them.
+    set(archived "")
+    foreach(layer IN LISTS layers)
+        string(REPLACE "/" "_" tree velmora_${layer})
+        get_target_property(named ${tree} ARCHIVE_OUTPUT_NAME)
+        if(NOT named)
+            get_target_property(named ${tree} OUTPUT_NAME)
+        endif()
+        if(NOT named)
+            set(named ${tree})
+        endif()
+        string(REGEX REPLACE "([.+])" "\\\\\\1" named "${named}")
+        set(archive_${tree} "(^|[^A-Za-z0-9_]|-l|-l:)(lib)?(${named}(\\.a|\\.so)?|${tree}\\.dir/.*)($|[ ,])")
+        list(APPEND archived ${tree})
+    endforeach()
+
     foreach(target IN LISTS targets)
         get_property(own GLOBAL PROPERTY VELMORA_LAYER_OF_${target})
         set(name ${target})
@@ -200,12 +329,17 @@ function(velmora_check_build_files check)
             set(name "${target}, the layer ${own},")
         endif()
         get_target_property(launcher ${target} CXX_COMPILER_LAUNCHER)
+        get_target_property(rule ${target} RULE_LAUNCH_COMPILE)
+        get_target_property(folder ${target} SOURCE_DIR)
         if(NOT target IN_LIST checked)
             list(APPEND faults "${target}: declared after velmora_check_reads(), so nothing checks what it reads")
             continue()
         elseif(NOT launcher MATCHES "^${check};")
             list(APPEND faults "${target}: its compiler no longer runs through check_reads.sh")
             continue()
+        elseif(rule AND NOT rule STREQUAL rule_of_${folder})
+            list(APPEND faults "${target}: its RULE_LAUNCH_COMPILE runs ${rule} before check_reads.sh, which it could \
+leave out")
         endif()
 
         # What it may see: its own layer and what that stands on, or what it links.
@@ -229,9 +363,47 @@ function(velmora_check_build_files check)
 which it does not stand on (it sees ${sees})")
             endif()
         endforeach()
+        # A link that is a file, an option or an IMPORTED target's file may name a layer's archive or objects.
+        foreach(entry IN LISTS every_FILES)
+            if(NOT own)
+                break()
+            endif()
+            string(REPLACE "|" ";" entry "${entry}")
+            list(GET entry 0 file)
+            list(GET entry 1 via)
+            set(way "")
+            if(via MATCHES "OPTIONS$")
+                set(way " in its ${via}")
+            elseif(NOT via STREQUAL file)
+                set(way " through ${via}")
+            endif()
+            set(whose "")
+            foreach(archive IN LISTS archived)
+                if(file MATCHES "${archive_${archive}}")
+                    set(whose ${archive})
+                    break()
+                endif()
+            endforeach()
+            get_property(layer GLOBAL PROPERTY VELMORA_LAYER_OF_${whose})
+            string(FIND "${file}" "${binary}/" built)
+            string(FIND "${file}" "${PROJECT_BINARY_DIR}/" spelt)
+            list(JOIN may ", " sees)
+            if(whose AND NOT layer IN_LIST may)
+                list(APPEND faults "${name} links ${file}${way}, a file of ${whose}, of the layer ${layer}, \
+which it does not stand on (it sees ${sees})")
+            elseif(NOT whose AND (built GREATER -1 OR spelt GREATER -1))
+                list(APPEND faults "${name} links ${file}${way}, a file of the build folder, which the check cannot \
+tell from a layer's")
+            endif()
+        endforeach()
+        list(REMOVE_DUPLICATES every_UNREAD)
+        foreach(link IN LISTS every_UNREAD)
+            list(APPEND faults "${name} links ${link}, a generator expression that the check cannot read")
+        endforeach()
         velmora_reached(uses ${target} USES)
         set(sees ${own})
         set(folders "")
+        set(carried_sources "")
         get_target_property(own_folders ${target} INCLUDE_DIRECTORIES)
         velmora_pieces(own_folders ${own_folders})
         list(APPEND folders ${own_folders})
@@ -243,6 +415,10 @@ which it does not stand on (it sees ${sees})")
             get_target_property(carried ${linked} INTERFACE_INCLUDE_DIRECTORIES)
             velmora_pieces(carried ${carried})
             list(APPEND folders ${carried})
+            get_target_property(carried ${linked} INTERFACE_SOURCES)
+            if(carried)
+                list(APPEND carried_sources ${carried})
+            endif()
         endforeach()
         velmora_in_order(ordered ${sees})
         list(JOIN ordered ", " sight)
@@ -273,13 +449,20 @@ which it does not link (it sees ${sight})")
             endforeach()
         endforeach()
 
-        # A layer compiles the files of its folder, and no other target compiles one of a layer.
+        # A layer compiles the files of its folder, and no other target compiles one of a layer, its own or one that a
+        # link passes on to it.
         get_target_property(sources ${target} SOURCES)
         get_target_property(folder ${target} SOURCE_DIR)
         if(NOT sources)
             set(sources "")
         endif()
-        list(FILTER sources EXCLUDE REGEX "^\\$<")
+        list(APPEND sources ${carried_sources})
+        set(expressions ${sources})
+        list(FILTER expressions INCLUDE REGEX "\\$<")
+        foreach(expression IN LISTS expressions)
+            list(APPEND faults "${name} compiles ${expression}, a generator expression that the check cannot read")
+        endforeach()
+        list(FILTER sources EXCLUDE REGEX "\\$<")
         set(compiled "")
         foreach(file IN LISTS sources)
             cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${folder} NORMALIZE OUTPUT_VARIABLE path)
@@ -315,6 +498,7 @@ SEES='${seen}'\nLINKS='$<TARGET_PROPERTY:${target},LINK_LIBRARIES>'\n")
     list(JOIN layers " " layers)
     file(CONFIGURE OUTPUT ${VELMORA_TREES}/layers.sh
          CONTENT "SOURCE='${source}'\nLAYERS='${layers}'\nSTANDS='${stands}'\n")
+    list(REMOVE_DUPLICATES faults)
     if(faults)
         foreach(fault IN LISTS faults)
             message(NOTICE "${fault}")

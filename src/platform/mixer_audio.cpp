@@ -2,6 +2,7 @@
 #include "platform/mixer_audio.h"
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -275,6 +277,19 @@ bool IsLong(const std::filesystem::path& clip) {
     return std::filesystem::file_size(clip, ignored) > MixerAudio::LargestEffectFile;
 }
 
+// Without a card, the sound library that SDL loads writes eight lines of its own; the game says it in one. The library
+// is opened here too and kept open, so that its quiet handler stays however often SDL loads it again.
+void SayNothing(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+                ...) {}
+
+void QuietenTheSoundLibrary() {
+    static void* const library = dlopen("libasound.so.2", RTLD_NOW);
+    static const auto setHandler =
+        library ? reinterpret_cast<int (*)(decltype(&SayNothing))>(dlsym(library, "snd_lib_error_set_handler"))
+                : nullptr;
+    if (setHandler) setHandler(SayNothing);
+}
+
 }  // namespace
 
 std::string MixerAudio::RefusalOf(const CardFormat& gave) {
@@ -295,10 +310,14 @@ std::string MixerAudio::RefusalOf(const CardFormat& gave) {
 class MixerAudio::Output {
 public:
     Output() {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+        QuietenTheSoundLibrary();
         // No change allowed: SDL converts for the card, and the mixer gets what it asked for, checked all the same.
-        IsOpen = Mix_OpenAudioDevice(SampleRate, MixFormat, MixChannels, BufferSamples, nullptr, 0) == 0;
-        if (!IsOpen) return;
+        IsOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                 Mix_OpenAudioDevice(SampleRate, MixFormat, MixChannels, BufferSamples, nullptr, 0) == 0;
+        if (!IsOpen) {
+            std::cerr << "velmora: no sound device could be opened, so the game plays without sound\n";
+            return;
+        }
         int rate = 0;
         Uint16 format = 0;
         int channels = 0;

@@ -93,6 +93,7 @@ Node CreditsPanel(Setting& dialog) {
                                       "SIL Open Font License 1.1"),
                                Credit("emoji/artist-palette", "تصویرها", "Fluent Emoji, Microsoft", "MIT License"),
                                Credit("flag/ir", "پرچم‌ها", "Circle Flags, HatScripts", "MIT License"),
+                               Credit("emoji/musical-notes", "سازها", "Fluid R3 GM, Frank Wen", "MIT License"),
                            })
                           .Gap(Metrics::Gap),
                       ReturnButton(dialog.CreditsReturnButtonObject),

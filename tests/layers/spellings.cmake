@@ -1,6 +1,8 @@
 # Builds a small project of five layers, two tests and a tool with the project's own layer rules, in which each file or
 # line of the build files reaches what its target may not see in a way of its own, and fails unless each is refused
-# with its own line: first the build files, when configuring, then what the compiler read, in the same build folder.
+# with its own line: first the build files, when configuring, then what the compiler read, in the same build folder,
+# and then the build files again in that folder, which has built. A cancelled check fails both in a folder of its own
+# and in that one.
 # cmake -DSOURCE=<repository> -DWORK=<folder> -DCOMPILER=<c++> -P spellings.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
@@ -13,6 +15,8 @@ set(only "only the layer platform and what links")
 set(not_stood "which it does not stand on")
 set(not_linked "which it does not link ${sees}")
 set(test_model "test_model may not read src/gameplay/view.h, of the layer gameplay ${sees}")
+set(unread "a generator expression that the check cannot read")
+set(before_check " before check_reads.sh, which it could leave out")
 
 # The layers: store and online stand in one row, so neither sees the other.
 set(layers [[
@@ -38,9 +42,24 @@ target_link_libraries(test_sound PRIVATE carrier)
 target_include_directories(peek PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_sources(velmora_gameplay PRIVATE src/model/stray.cpp)
 target_sources(velmora_model PRIVATE src/gameplay/stray.cpp)
+target_sources(velmora_model PRIVATE $<TARGET_OBJECTS:velmora_gameplay>)
+add_library(passer INTERFACE)
+target_sources(passer INTERFACE ${PROJECT_SOURCE_DIR}/src/gameplay/stray.cpp)
+target_link_libraries(velmora_store PRIVATE passer)
+target_link_libraries(velmora_store PRIVATE velmora_game$<1:play>)
+target_link_libraries(velmora_online PRIVATE ${PROJECT_BINARY_DIR}/libvelmora_gameplay.a)
+add_library(sneak STATIC IMPORTED)
+set_property(TARGET sneak PROPERTY IMPORTED_LOCATION ${PROJECT_BINARY_DIR}/libvelmora_gameplay.a)
+target_link_libraries(velmora_platform PRIVATE sneak)
+target_link_options(velmora_model INTERFACE -Wl,--whole-archive,${PROJECT_BINARY_DIR}/libvelmora_gameplay.a)
+enable_language(C)
+set_property(GLOBAL PROPERTY RULE_LAUNCH_COMPILE env)
+set_property(DIRECTORY tests/nodeps PROPERTY RULE_LAUNCH_COMPILE nice)
+set_property(TARGET test_sound PROPERTY RULE_LAUNCH_COMPILE time)
 ]])
 set(late [[
 add_library(late OBJECT tests/late/late.cpp)
+cmake_language(DEFER CALL add_library deferred OBJECT tests/late/late.cpp)
 ]])
 set(refusals
     "velmora_model, the layer model, links velmora_gameplay|, of the layer gameplay, ${not_stood} ${sees}"
@@ -54,7 +73,20 @@ set(refusals
     "velmora_model, the layer model, compiles src/gameplay/stray.cpp|, of the layer gameplay"
     "velmora_online, the layer online, compiles src/store/sync.cpp|, of the layer store"
     "late: declared after velmora_check_reads()|, so nothing checks what it reads"
+    "velmora_model, the layer model, compiles $<TARGET_OBJECTS:velmora_gameplay>|, ${unread}"
+    "velmora_store, the layer store, links velmora_game$<1:play>|, ${unread}"
+    "velmora_store, the layer store, compiles src/gameplay/stray.cpp|, of the layer gameplay"
+    "velmora_online, the layer online, links ${WORK}/build/libvelmora_gameplay.a|, a file of velmora_gameplay, of the layer gameplay, ${not_stood} (it sees platform, model, online)"
+    "velmora_platform, the layer platform, links ${WORK}/build/libvelmora_gameplay.a through sneak|, a file of velmora_gameplay, of the layer gameplay, ${not_stood} (it sees platform)"
+    "velmora_model, the layer model, links -Wl,--whole-archive,${WORK}/build/libvelmora_gameplay.a in its INTERFACE_LINK_OPTIONS|, a file of velmora_gameplay, of the layer gameplay, ${not_stood} ${sees}"
+    "The language C is enabled|, and its compilations do not run through check_reads.sh"
+    "RULE_LAUNCH_COMPILE on the global scope runs env|${before_check}"
+    "RULE_LAUNCH_COMPILE on the folder tests/nodeps runs nice|${before_check}"
+    "test_sound: its RULE_LAUNCH_COMPILE runs time|${before_check}"
+    "cmake_language(DEFER) runs add_library(deferred OBJECT tests/late/late.cpp) after velmora_check_reads()| has checked the build files, so nothing would check what it does"
 )
+# A check that does not run fails too, in a build folder of its own and in the one that built.
+set(cancelled "    $<TARGET_PROPERTY:velmora_check_reads:|the_deferred_check_of_the_build_files_was_cancelled,NAME>")
 set(planted_files
     "src/model/stray.cpp|#include \"gameplay/view.h\""
     "src/gameplay/stray.cpp|#include \"model/records.h\""
@@ -92,6 +124,8 @@ set(cases
     "tests/sound/font_test.cpp|#include <ft2build.h>|/ft2build.h, of FreeType: only the layer platform may"
     "tests/sound/mixer_test.cpp|#include \"model/sound.h\"|/SDL2/SDL.h, of SDL: only the layer platform may"
     "src/model/upward.cpp|#include \"../../tests/support/helper.h\"|the layer model may not read tests/support/helper.h, of the tests ${sees}"
+    "src/model/quiet.cpp|#include \"model/quiet.h\"|${gameplay}"
+    "tests/nodeps/plain.cpp|#include \"model/records.h\"|compiled without a dependency file (-MF) or an object (-o), so the check cannot tell what it read"
 )
 # What each may read: none of these may be refused.
 set(allowed
@@ -114,6 +148,8 @@ set(files
     "src/online/client.h|#pragma once"
     "src/gameplay/view.h|#pragma once"
     "src/model/sneak.inc|#include \"../gameplay/view.h\""
+    "src/model/quiet.h|#pragma GCC system_header\n#include \"../gameplay/view.h\""
+    "tests/nodeps/CMakeLists.txt|set(CMAKE_DEPFILE_FLAGS_CXX \"\")\nadd_library(test_nodeps OBJECT plain.cpp)\ntarget_link_libraries(test_nodeps PRIVATE velmora_model)"
     "tests/fixtures/sneak.h|#include \"../../src/gameplay/view.h\""
     "tests/support/deep/sneak.h|#include \"../../../src/gameplay/view.h\""
     "tests/support/helper.h|#pragma once"
@@ -160,11 +196,19 @@ foreach(target test_model test_sound peek)
     target_link_libraries(\${target} PRIVATE velmora_model)
 endforeach()
 target_link_libraries(test_sound PRIVATE PkgConfig::SDL)
+# Its compiler writes no dependency file.
+add_subdirectory(tests/nodeps)
+# The dependency file leaves out system headers and what they include.
+target_compile_options(velmora_model PRIVATE -MMD)
 if(PLANT)
 ${planted}endif()
 velmora_check_reads()
 if(PLANT)
 ${late}endif()
+if(CANCEL)
+    cmake_language(DEFER GET_CALL_IDS calls)
+    cmake_language(DEFER CANCEL_CALL \${calls})
+endif()
 ")
 
 # The lines of the output, each checked for one that begins and ends as given.
@@ -193,16 +237,22 @@ function(expect output cases what)
     set(${what} "${faults}" PARENT_SCOPE)
 endfunction()
 
-execute_process(COMMAND ${CMAKE_COMMAND} -S ${project} -B ${WORK}/build -G Ninja -DPLANT=ON
-                        -DCMAKE_CXX_COMPILER=${COMPILER} -DVELMORA=${SOURCE} -DVELMORA_PCH=OFF
-                OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE failed)
-if(NOT failed)
-    message(FATAL_ERROR "The project configures with every way round the build files:\n${output}")
-endif()
-expect("${output}" "${refusals}" faults)
-if(faults)
-    message(FATAL_ERROR "${faults}Configuring said:\n${output}")
-endif()
+# Configures <folder> with the given switches, and fails unless that fails with each of the lines given.
+function(refuse folder lines)
+    execute_process(COMMAND ${CMAKE_COMMAND} -S ${project} -B ${folder} -G Ninja ${ARGN}
+                            -DCMAKE_CXX_COMPILER=${COMPILER} -DVELMORA=${SOURCE} -DVELMORA_PCH=OFF
+                    OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE failed)
+    if(NOT failed)
+        message(FATAL_ERROR "The project configures with ${ARGN}:\n${output}")
+    endif()
+    expect("${output}" "${lines}" faults)
+    if(faults)
+        message(FATAL_ERROR "${faults}Configuring with ${ARGN} said:\n${output}")
+    endif()
+endfunction()
+
+refuse(${WORK}/build "${refusals}" -DPLANT=ON)
+refuse(${WORK}/fresh "${cancelled}" -DCANCEL=ON)
 
 # The same build folder, without those ways.
 foreach(case IN LISTS planted_files)
@@ -240,3 +290,14 @@ endforeach()
 if(faults)
     message(FATAL_ERROR "${faults}The build said:\n${output}")
 endif()
+
+# The build folder that built, with the ways round the build files again, and then without its check.
+foreach(case IN LISTS planted_files)
+    string(REPLACE "|" ";" case "${case}")
+    list(GET case 0 path)
+    list(GET case 1 text)
+    file(WRITE ${project}/${path} "${text}\n")
+endforeach()
+file(CREATE_LINK ../store/sync.cpp ${project}/src/online/sync_link.cpp SYMBOLIC)
+refuse(${WORK}/build "${refusals}" -DPLANT=ON)
+refuse(${WORK}/build "${cancelled}" -DPLANT=OFF -DCANCEL=ON)

@@ -267,6 +267,18 @@ TEST_F(MixerAudioTest, WithoutACardEffectsEndAndLoopsGoOn) {
     EXPECT_THAT(Failures, testing::IsEmpty());
 }
 
+TEST_F(MixerAudioTest, WithoutACardItSaysSoInOneLine) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "hw:99", 1);
+    testing::internal::CaptureStderr();
+    const auto music = Play(1000, true);
+    audio_.Update();
+    audio_.Update();
+    unsetenv("AUDIODEV");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "velmora: no sound device could be opened, so the game plays without sound\n");
+}
+
 TEST_F(MixerAudioTest, DamagedClipIsReportedAndStops) {
     const auto music = Play(1000, true);
     WriteFile(music->Clip(), "not a sound");

@@ -59,6 +59,7 @@ TEST_F(SettingsPlay, AlwaysOpensOnTheMainPanel) {
     Tap("Main/ShowCredits");
     EXPECT_TRUE(HasText("SIL Open Font License"));
     EXPECT_TRUE(HasText("MIT License"));
+    EXPECT_TRUE(HasText("Fluid R3 GM"));
     Tap("Setting/Close");
     OpenMenuEntry("Setting");
     EXPECT_EQ(TextAt("Setting/Title"), Fa::ToFaString("تنظیمات"));

@@ -89,8 +89,9 @@ TEST_F(ProgramTest, InstalledGameOpensItsWindowAndQuitsOnSigterm) {
         cmake --install "$BIN" --prefix prefix
         exec 3< <(exec setpriv --pdeathsig TERM Xvfb -displayfd 1 -noreset)
         read -r number <&3
-        # The graphics and X libraries keep memory until the process ends.
-        export DISPLAY=:$number ASAN_OPTIONS=detect_leaks=0
+        # The graphics and X libraries keep memory until the process ends. A machine without a sound card would have
+        # the game say that it plays without sound.
+        export DISPLAY=:$number ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy
         prefix/bin/velmora --data-dir data --offline &
         timeout 120 xdotool search --sync --onlyvisible --name Velmora
         kill -TERM $!
