@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -13,10 +14,13 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "bot/game.h"
 #include "content/survives_fa.h"
 #include "kit/farsi_text.h"
 #include "model/records.h"
+#include "platform/files.h"
 #include "platform/pictures.h"
 #include "support/spelling.h"
 #include "support/test_environment.h"
@@ -281,6 +285,49 @@ void AddEnumerationTexts(std::vector<std::string>& texts) {
     (std::ranges::copy(EnumHelper::GetEnumDescriptions<Enums>(), std::back_inserter(texts)), ...);
 }
 
+// The fixed texts of messages, dialogs and screens as the code writes them: every string literal with a Persian letter.
+void AddFixedTexts(std::vector<std::string>& texts) {
+    const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
+    const auto isPersian = [](const std::string& text) {
+        return std::ranges::any_of(text, [](unsigned char byte) { return byte >= 0xD8 && byte <= 0xDB; });
+    };
+    const std::filesystem::path source = std::filesystem::path(VELMORA_SOURCE_ASSETS).parent_path() / "src";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(source)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string code = Platform::ReadFile(entry.path());
+        for (auto match = std::sregex_iterator(code.begin(), code.end(), literal); match != std::sregex_iterator();
+             ++match) {
+            if (isPersian((*match)[1].str())) texts.push_back((*match)[1].str());
+        }
+    }
+}
+
+void AddQuizTexts(std::vector<std::string>& texts) {
+    const auto questions =
+        nlohmann::json::parse(Platform::ReadFile(Platform::ExecutableFolder() / "assets/Questions.json"));
+    for (const auto& question : questions.at("Questions")) {
+        texts.push_back(question.at("Title"));
+        for (const auto& answer : question.at("Answers")) texts.push_back(answer.at("Title"));
+    }
+}
+
+// Words that describe a thing rather than name its maker, which Persian sets after the thing.
+constexpr std::string_view Adjectives[] = {"ایرانی", "عربی", "ترک", "چینی", "سفارشی", "های‌کپی"};
+
+// Words that name the place of a business by themselves.
+constexpr std::string_view Places[] = {"فروشگاه", "مرکز خرید", "سوپرمارکت", "مک‌دونالد",
+                                       "مغازه",   "شرکت",      "کارگاه",    "کارخانه"};
+
+std::vector<std::string> Words(std::string_view text) {
+    std::vector<std::string> words;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        if (end > start) words.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
 // Every name and word that the lists, dialogs, notifications and the share text are made of, as the player reads it.
 TEST_F(Worlds, EveryTextIsSpeltOneWay) {
     std::vector<std::string> texts;
@@ -290,13 +337,39 @@ TEST_F(Worlds, EveryTextIsSpeltOneWay) {
                         EmployeeLocation, EmployeeType, EsateType, FactoryType, GenderType, IranState, MenuItemType,
                         MiniGameType, NumberType, PlayerCardType, ::Korvel::PlayerPersonalItem, PlayerResidenceType,
                         StoreType, TaskOperationType, ViewType, WorkshopType>(texts);
+    AddFixedTexts(texts);
+    AddQuizTexts(texts);
     InEachWorld([&](const World& world) {
         for (const auto& job : world.Jobs) texts.push_back(job->Name());
-        for (const auto& business : game->GetAllBusinesses(world.Here)) texts.push_back(business->EstateInformation());
+        for (const auto& business : game->GetAllBusinesses(world.Here)) {
+            texts.push_back(business->EstateInformation());
+            // A chain store or a mall is no single shop: the kind before a trade that names the place names two.
+            const std::string kind = EnumHelper::GetEnumDescription(business->BusinessType) + " ";
+            const std::string name = business->Name();
+            for (const std::string_view place : Places) {
+                EXPECT_FALSE(name.starts_with(kind) && name.compare(kind.size(), place.size(), place) == 0)
+                    << name << ": the kind repeats the trade";
+            }
+        }
         for (const auto& degree : world.Degrees) {
             texts.insert(texts.end(), {degree->Name(), degree->InstitutionName(), degree->QuestionCategoryFaName()});
         }
-        for (const auto& asset : world.Assets) texts.push_back(asset->FullName());
+        for (const auto& asset : world.Assets) {
+            texts.push_back(asset->FullName());
+            // «گازی قدیمی ایرانی», not «ایرانی گازی قدیمی».
+            const std::string name = asset->FullName();
+            const std::size_t dash = name.find(" - ");
+            const std::vector<std::string> words = Words(dash == std::string::npos ? name : name.substr(dash + 3));
+            EXPECT_FALSE(!words.empty() && std::ranges::find(Adjectives, words.front()) != std::end(Adjectives))
+                << name << ": an adjective before its noun";
+            // Nor a word of the kind again in the title, as «هواپیمای شخصی - جت شخصی».
+            const auto item = As<DataObject::PlayerPersonalItem>(asset);
+            const auto vehicle = As<VehicleBase>(asset);
+            const std::vector<std::string> title = Words(item ? item->Title : vehicle ? vehicle->Name : "");
+            for (const std::string& word : Words(dash == std::string::npos ? "" : name.substr(0, dash))) {
+                EXPECT_FALSE(std::ranges::find(title, word) != title.end()) << name << ": «" << word << "» twice";
+            }
+        }
         for (const auto& estate : game->GetAllEstates(world.Here)) {
             texts.insert(texts.end(), {estate->FullName(), estate->Description});
         }
@@ -324,27 +397,33 @@ TEST_F(Worlds, EveryTextIsSpeltOneWay) {
     }
 }
 
-// A home that costs less than a car of its level is absurd as a purchase, so it says that its price buys a lease. An
-// event's estates carry no kind of ours, so only the countries are held to it.
-TEST_F(Worlds, AHomeCheaperThanTheCarsOfItsLevelIsALease) {
+// A home that costs less than a car of its level, or a shop that costs less than the cheapest car, is absurd as a
+// purchase, so it says that its price buys a lease. An event's estates carry no kind of ours, so only the countries
+// are held to it.
+TEST_F(Worlds, AHomeOrShopCheaperThanACarIsALease) {
     InEachCountry([&](const World& world) {
         const auto cars = game->GetAllCars(world.Here);
-        for (const auto& home : game->GetAllEstates(world.Here)) {
-            if (home->Type != EsateType::Maskooni) continue;
-            std::int64_t dearestCar = 0;
-            for (const auto& car : cars) {
-                if (car->Level <= home->Level) dearestCar = std::max(dearestCar, car->Price);
+        ASSERT_FALSE(cars.empty());
+        const std::int64_t cheapestCar = std::ranges::min(cars, {}, &Car::Price)->Price;
+        for (const auto& estate : game->GetAllEstates(world.Here)) {
+            std::int64_t least = 0;
+            if (estate->Type == EsateType::Maghazeh) least = cheapestCar + 1;
+            if (estate->Type == EsateType::Maskooni) {
+                for (const auto& car : cars) {
+                    if (car->Level <= estate->Level) least = std::max(least, car->Price);
+                }
             }
-            const std::string words = home->Name + " " + home->Description;
+            const std::string words = estate->Name + " " + estate->Description;
             const bool isLease = words.find("اجاره") != std::string::npos || words.find("رهن") != std::string::npos;
-            EXPECT_TRUE(home->Price >= dearestCar || isLease) << "estate " << home->Id;
+            EXPECT_TRUE(estate->Price >= least || isLease) << "estate " << estate->Id;
         }
     });
 }
 
 // Read after a title, these name no maker but look like part of the name.
 TEST_F(Worlds, EveryBrandIsAMaker) {
-    const std::set<BrandType> notMakers{BrandType::Motefareghe, BrandType::Trex, BrandType::Max, BrandType::Zizi};
+    const std::set<BrandType> notMakers{BrandType::Motefareghe, BrandType::Trex,      BrandType::Max,
+                                        BrandType::Zizi,        BrandType::HigthCopy, BrandType::Sefareshi};
     InEachCountry([&](const World& world) {
         for (const auto& asset : world.Assets) {
             const auto item = As<DataObject::PlayerPersonalItem>(asset);

@@ -29,7 +29,7 @@ protected:
     // Checks the one result that has been announced since the last.
     void ExpectResult(bool isWin) {
         ASSERT_TRUE(WaitUntil([this] { return CanTap("Return"); }));
-        EXPECT_TRUE(HasText(isWin ? "زمان عملیاتت نصف شد" : "شما بازنده شدید"));
+        EXPECT_TRUE(HasText(isWin ? "زمان عملیاتت نصف شد" : "باختی"));
         EXPECT_EQ(TimesPlayed("MiniGameWinning"), isWin ? 1 : 0);
         EXPECT_EQ(TimesPlayed("MiniGameLosing"), isWin ? 0 : 1);
         Driver().Audio().ForgetPlayed();

@@ -118,10 +118,10 @@ TEST_F(Purchases, DocumentsAResidenceAndAnAccountMakeTheCapacityGrow) {
 // The dialog says what the price buys, such as a year's lease, and leaves the line out for an estate that says nothing.
 TEST_F(Purchases, AnEstateShowsItsDescriptionOnlyWhenItHasOne) {
     const EstatePtr home = Game().GetAllResidenceEstates(Iran, static_cast<int>(EsateType::Maskooni)).front();
-    const EstatePtr shop = Game().GetAllEstates(Iran, static_cast<int>(EsateType::Maghazeh)).front();
+    const EstatePtr workshop = Game().GetAllEstates(Iran, static_cast<int>(EsateType::Kargah)).front();
     ASSERT_FALSE(home->Description.empty());
-    ASSERT_TRUE(shop->Description.empty());
-    for (const EstatePtr& estate : {home, shop}) {
+    ASSERT_TRUE(workshop->Description.empty());
+    for (const EstatePtr& estate : {home, workshop}) {
         SCOPED_TRACE(estate->Id);
         OpenOffer(*this, *estate);
         const auto texts = Texts();

@@ -43,6 +43,7 @@ inline constexpr Misspelling Misspellings[] = {
     {"ثبت نام", "ثبت‌نام"},
     {"کم کم", "کم‌کم"},
     {"جت اسکی", "جت‌اسکی"},
+    {"دستفروش", "دست‌فروش"},
     // A verb's prefix glued to it.
     {"میخوای", "می‌خوای"},
     {"میتونی", "می‌تونی"},
@@ -68,8 +69,15 @@ inline std::vector<std::string> SpellingFaults(std::string_view text) {
         if (name.ends_with("ا") && text.find(name + " ") != std::string_view::npos)
             faults.push_back(name + " without its ezafe");
     }
-    // A plural ending or a verb's prefix standing apart as a word of its own.
     const std::u32string letters = Platform::DecodeUtf8(text);
+    // A letter that never joins the next one needs no half-space after it: one there is unseen, but it makes a
+    // second spelling of the word («درآمد‌ها» beside «درآمدها»).
+    for (std::size_t at = 1; at < letters.size(); ++at) {
+        if (letters[at] == 0x200C &&
+            std::u32string_view(U"اآدذرزژوأؤ").find(letters[at - 1]) != std::u32string_view::npos)
+            faults.push_back("a half-space after a letter that never joins: " + std::string(text));
+    }
+    // A plural ending or a verb's prefix standing apart as a word of its own.
     // A half-space keeps the word going.
     const auto isLetter = [&](std::size_t at) {
         return at < letters.size() && ((letters[at] >= 0x0621 && letters[at] <= 0x06D3) || letters[at] == 0x200C);

@@ -71,6 +71,7 @@ void Loader::ReadCity(Row& row, const CountryPtr& /*country*/) {
     city->CityId = Enter(row, tables_.Cities, city);
     row.Read("Name", city->Name);
     row.ReadOptional("State", city->State);
+    row.ReadOptional("University", city->University);
 }
 
 void Loader::ReadEducation(Row& row, const CountryPtr& country) {

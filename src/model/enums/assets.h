@@ -144,7 +144,20 @@ KORVEL_ENUM(BrandType,
     (Atomic, 225, "اتمیک")
     (Burton, 230, "برتون")
     (Pasabahce, 235, "پاشاباغچه")
-    (Turk, 240, "ترک"))
+    (Turk, 240, "ترک")
+    (Chinese, 245, "چینی")
+    (Bombardier, 250, "بمباردیه")
+    (Gulfstream, 255, "گلف‌استریم"))
+
+// clang-format on
+
+// A nation's adjective, which Persian sets after the thing that it describes: «موتور گازی ایرانی».
+constexpr bool IsNational(BrandType brand) {
+    return brand == BrandType::Iranian || brand == BrandType::Arabi || brand == BrandType::Turk ||
+           brand == BrandType::Chinese;
+}
+
+// clang-format off
 
 // The banks.
 KORVEL_ENUM(BankType,

@@ -73,7 +73,8 @@ KORVEL_ENUM(EducationField,
     (AmlakVaMostaghelat, 390, "املاک و مستغلات")
     (Khali, 400))
 
-// Who awards a degree. A university or the trade office of a province is named with its city or province.
+// Who awards a degree. A university or polytechnic, or the trade office of a province, is named with its city or
+// province.
 KORVEL_ENUM(EducationInstitution,
     (AzadUnivercity, 0, "دانشگاه آزاد")
     (SarasariUnivercity, 10, "دانشگاه سراسری")
@@ -82,14 +83,17 @@ KORVEL_ENUM(EducationInstitution,
     (Madrese, 40, "مدرسه")
     (Etehadie, 50, "اتحادیه")
     (FaniHerfeiee, 60, "فنی و حرفه‌ای")
-    (SabteSherkat, 70, "ثبت شرکت")
+    (SabteSherkat, 70, "اداره ثبت شرکت‌ها")
     (Amoozeshgah, 80, "آموزشگاه")
     (VezarateSanat, 90, "وزارت صنعت")
     (DaneshgahDolati, 100, "دانشگاه دولتی")
     (SabteAhval, 110, "اداره ثبت احوال")
     (HamlONaghleDobai, 120, "سازمان حمل‌ونقل دبی")
     (SazmaneSamat, 130, "سازمان صمت")
-    (TowseEghtesadi, 140, "اداره توسعه اقتصادی"))
+    (TowseEghtesadi, 140, "اداره توسعه اقتصادی")
+    (SabteTejarat, 150, "اداره ثبت تجارت")
+    (MoavenateElmi, 160, "معاونت علمی و فناوری ریاست‌جمهوری")
+    (Polytechnic, 170, "پلی‌تکنیک"))
 
 // The subject of quiz questions.
 KORVEL_ENUM(EducationQuestionCategory,

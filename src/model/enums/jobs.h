@@ -44,6 +44,22 @@ KORVEL_ENUM(StoreType,
     (Macdonald, 60, "مک‌دونالد")
     (MarkazKharideBodaiMal, 70, "مرکز خرید دبی مال"))
 
+// clang-format on
+
+// Whether a trade's text already names the place, so that the business is called by its trade alone: a chain store,
+// a mall or a supermarket is no single shop, and «مغازه» before it would name a second place. For the trade of a
+// company, workshop or factory the kind is always said.
+template <class Trade>
+constexpr bool NamesItsPlace(Trade /*trade*/) {
+    return false;
+}
+
+constexpr bool NamesItsPlace(StoreType trade) {
+    return trade != StoreType::FastFood;
+}
+
+// clang-format off
+
 // The trade of a workshop.
 KORVEL_ENUM(WorkshopType,
     (Najari, 0, "نجاری")
@@ -85,7 +101,7 @@ KORVEL_ENUM(EmployeeType,
     (Modares, 140, "مدرس")
     (Hesabres, 150, "حسابرس")
     (Namayandeh, 160, "نماینده")
-    (Dastforooshi, 170, "دستفروشی")
+    (Dastforooshi, 170, "دست‌فروش")
     (Khedmatkar, 180, "خدمتکار")
     (Reservshen, 190, "رزروشن")
     (Lider, 200, "لیدر")
@@ -142,7 +158,7 @@ KORVEL_ENUM(EmployeeCategory,
     (Tadris, 11, "تدریس")
     (Majles, 12, "مجلس")
     (Mojtama, 13, "مجتمع")
-    (Chaiee, 14, "چایی")
+    (Chaiee, 14, "چای")
     (Tooristi, 15, "توریستی")
     (Khanandegi, 16, "خوانندگی")
     (MoamelateAmlak, 17, "معاملات املاک")

@@ -73,7 +73,10 @@ struct VehicleBase : AssetsBase {
     std::string EventBrandTypeName;
 
     std::string BrandName() const { return TextOf(BrandType, EventBrandTypeName); }
-    std::string MediumName() const { return BrandName() + " " + Name; }
+    // A maker stands before its model, a nation after it.
+    std::string MediumName() const {
+        return !IsInEvent && IsNational(BrandType) ? Name + " " + BrandName() : BrandName() + " " + Name;
+    }
 
 protected:
     VehicleBase(bool isInEvent, ::Korvel::AssetType kind, std::string picture)

@@ -95,6 +95,8 @@ struct City : DataObjectBase {
     int CityId = 0;
     IranState State{};
     std::string Name;
+    // The name of its state university, where that is not «دانشگاه» and the city's name.
+    std::string University;
     // Set only for an event's cities.
     CountryPtr Country;
 };

@@ -24,7 +24,9 @@ std::string Education::InstitutionName() const {
     switch (Institution) {
         case EducationInstitution::SarasariUnivercity:
         case EducationInstitution::DaneshgahDolati:
-            return fmt::format("دانشگاه {}", City->Name);
+            return City->University.empty() ? fmt::format("دانشگاه {}", City->Name) : City->University;
+        case EducationInstitution::Polytechnic:
+            return fmt::format("{} {}", EnumHelper::GetEnumDescription(Institution), City->Name);
         case EducationInstitution::SazmaneSamat:
             if (City->State != IranState::NotSelect) {
                 return fmt::format("{} استان {}", EnumHelper::GetEnumDescription(Institution),

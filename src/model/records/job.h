@@ -129,7 +129,8 @@ struct BusinessOfKind : BusinessBase {
 
     ::Korvel::JobType JobType() const override { return KindOfJob; }
     std::string Name() const override {
-        return EnumHelper::GetEnumDescription(Kind) + " " + EnumHelper::GetEnumDescription(Type);
+        const std::string trade = EnumHelper::GetEnumDescription(Type);
+        return NamesItsPlace(Type) ? trade : EnumHelper::GetEnumDescription(Kind) + " " + trade;
     }
 };
 
