@@ -62,8 +62,10 @@ TEST_F(TutorialTest, AStepLocksAllButItsTargetAndGivesADialogItsLockBack) {
     EXPECT_FALSE(TouchController::Instance->Allows(ObjectAt("Status/Menu"), TouchCheckType::Normal));
 }
 
+// And it is among the targets, as a button would be.
 TEST_F(TutorialTest, ATapOnWhatIsOnlySpokenOfLeadsOn) {
     Reach("YouMustSelectFirstEmployee");
+    EXPECT_TRUE(CanTap("Tutorial/Lit"));
     Driver().Tap(Engine::Stage::Current().GetCamera().DesignToScreen(ObjectAt("Home/NextJob/Add").Bounds().Centre()));
     LookAround();
     EXPECT_EQ(State().Tutorial, "EmployeeList");
@@ -481,6 +483,24 @@ TEST_F(TutorialAt, ALookAtTheProfileDoesNotHoldTheHomeViewsStepsBack) {
     Away(3600);
     Tap("Incomes/Row_1/Collect");
     EXPECT_EQ(State().Tutorial, "Achievement");
+}
+
+// The profile's card holds nothing that can be pressed yet, and its step closes at a touch, so the card is the one
+// target.
+TEST_F(TutorialAt, AStepThatClosesAtATouchOffersWhatItLightsAsATarget) {
+    StartAt(TutorialViewType::Profile);
+    Tap("Status/Profile");
+    LookAround();
+    ASSERT_EQ(State().Tutorial, "Profile");
+    const std::vector<Drive::Target> targets = Drive::Targets();
+    ASSERT_EQ(targets.size(), 1U);
+    const Engine::Rect card = ObjectAt("Dialogs/Profile/View/BirthCertificate").Place().VisibleBounds();
+    const Platform::Rect onScreen = Engine::Stage::Current().GetCamera().DesignToScreen(card);
+    EXPECT_NEAR(targets.front().Bounds.Centre().x, onScreen.Centre().x, 1);
+    EXPECT_NEAR(targets.front().Bounds.Centre().y, onScreen.Centre().y, 1);
+    Tap(targets.front().Path);
+    EXPECT_EQ(State().Tutorial, "");
+    EXPECT_EQ(State().Dialog, "Profile");
 }
 
 TEST_F(TutorialAt, OfTwoStepsDueTogetherTheLowerOrderOpensFirstAndTheOtherOnceItCloses) {

@@ -134,6 +134,7 @@ void Spotlight::Frame() {
         Change(hole_, std::optional(hole));
         Change(radius_, RadiusAround(hole, texts.Own));
     }
+    PlaceLitArea(box);
     Hand->SetActive(hole_ && AsksForTap);
     Tail->SetActive(hole_ && !AsksForTap);
     hole_ ? PlaceBeside(*hole_, GetObject().Bounds(), texts) : Speech->SetOffset({});
@@ -176,6 +177,21 @@ void Spotlight::PlaceBeside(const Rect& hole, const Rect& screen, const Texts& t
                    {std::clamp(hole.Centre().x, screen.Centre().x - straightEdge, screen.Centre().x + straightEdge),
                     speechY - away * ((speech.y + pointer.Size().y) / 2 - 2)});
     }
+}
+
+void Spotlight::PlaceLitArea(const Rect& box) {
+    const bool isAnswered = !box.IsEmpty() && Tutorial->AnswersTapOnLit();
+    LitArea->SetActive(isAnswered);
+    if (!isAnswered) return;
+    // Whole pixels, as for the pointers.
+    const float width = std::round(box.w);
+    const float height = std::round(box.h);
+    const Engine::Layout& layout = LitArea->GetLayout();
+    if (layout.Width != width || layout.Height != height) {
+        LitArea->EditLayout().Width = width;
+        LitArea->EditLayout().Height = height;
+    }
+    MoveCentre(*LitArea, box.Centre());
 }
 
 void Spotlight::Draw(const Engine::Painter& painter) {

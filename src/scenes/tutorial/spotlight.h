@@ -18,6 +18,8 @@ public:
     // Both point upwards. The hand is for what is to be tapped, the speech's tail for what is only spoken of.
     Handle<Engine::Object> Hand;
     Handle<Engine::Object> Tail;
+    // Lies over what is lit while the guide answers a tap there itself.
+    Handle<Engine::Object> LitArea;
     bool AsksForTap = false;
 
     // The ring lies inside the edge of the hole, whose corners are rounded by the radius.
@@ -38,6 +40,7 @@ private:
     void FirstFrame() override { Frame(); }
     void Frame() override;
     void PlaceBeside(const Engine::Rect& hole, const Engine::Rect& screen, const Texts& texts);
+    void PlaceLitArea(const Engine::Rect& box);
 
     std::optional<Engine::Rect> hole_;
     float radius_ = 0;
