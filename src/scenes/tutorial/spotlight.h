@@ -36,6 +36,15 @@ public:
         std::vector<Engine::Rect> Beside;
     };
 
+    // Where the hand that points at the hole from below it, or else from above it, is put, and how large it is drawn:
+    // on the screen, with its fingertip over the hole's edge, and over as little of the texts as it can.
+    struct HandPlacement {
+        Engine::Vec2 Centre;
+        float Scale = 1;
+    };
+    static HandPlacement PlaceHand(const Engine::Rect& hole, const Engine::Rect& screen, Engine::Vec2 handSize,
+                                   bool isBelow, const Texts& texts);
+
 private:
     void FirstFrame() override { Frame(); }
     void Frame() override;
