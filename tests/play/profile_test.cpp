@@ -99,6 +99,11 @@ TEST_F(ProfilePlay, CancellingAsksFirstAndDropsTheEdits) {
         cancel();
         EXPECT_EQ(State().Message, "ProfileEditCancel");
         EXPECT_EQ(State().Dialog, "Profile");
+        // The back key closes the question unanswered.
+        Back();
+        EXPECT_EQ(State().Message, "");
+        EXPECT_EQ(TextAt("Editor/Phone"), "0912");
+        cancel();
         Tap("ProfileEditCancel/No");
         EXPECT_EQ(TextAt("Editor/Phone"), "0912");
         cancel();
