@@ -16,24 +16,17 @@ void BrowseView::Init() {
     ParentDataListViewObject->OnRowSelected.Subscribe(
         this, [this](DataListViewItem& row) { OpenKind(*row.Source<DataObject::KeyValue>()); });
     if (MyDataListViewObject) MyDataListViewObject->OnListEnable.Subscribe(this, &BrowseView::FillMyList);
-    NavigationReturnKorvelButtonObject->OnAction.Subscribe(this, &BrowseView::GoUp);
+    NavigationReturnKorvelButtonObject->OnAction.Subscribe(this, [] { Views().GoBack(); });
     Hub().OnShowView.Subscribe(this, &BrowseView::UpdateBar);
 }
 
 void BrowseView::UpdateBar(ViewType place) {
     const std::vector<std::string> trail = Trail(place);
     if (trail.empty()) return;
-    place_ = place;
     // Shaped text runs from left to right, so each deeper level goes in front.
     std::string title = Fa::ToFaString(trail.front());
     for (std::size_t i = 1; i < trail.size(); ++i) title = fmt::format("{} « {}", Fa::ToFaString(trail[i]), title);
     NavigationTitleTextMesh->SetText(title);
-}
-
-void BrowseView::GoUp() const {
-    // The profile dialog records a place of its own, and leaves it behind when it closes.
-    if (Views().CurrentViewType() != place_) Views().ShowView(place_);
-    Views().GoBack();
 }
 
 BrowseView::RowModel BrowseView::KindRow(const KeyValuePtr& kind, const KindPictures& pictures) {

@@ -55,10 +55,6 @@ protected:
 
 private:
     void UpdateBar(ViewType place);
-    void GoUp() const;
-
-    // The level that this view shows.
-    ViewType place_{};
 };
 
 }  // namespace Korvel::GamePlay

@@ -1,6 +1,8 @@
 // Switches views, runs the menu's entries and serves the back key.
 #include "gameplay/view_controller.h"
 
+#include <utility>
+
 #include "app/main.h"
 #include "engine/stage.h"
 #include "gameplay/game_play_controller.h"
@@ -57,6 +59,16 @@ void ViewController::ShowView(ViewType type) {
     Hub().ShowView(type);
     NavigationControllerObject->Fill(type);
     currentViewType_ = type;
+}
+
+void ViewController::ShowDialogView(ViewType type) {
+    Hub().ShowView(type);
+    NavigationControllerObject->Fill(type);
+    dialogViewType_ = type;
+}
+
+void ViewController::LeaveDialogView() {
+    if (std::exchange(dialogViewType_, std::nullopt)) ShowView(currentViewType_);
 }
 
 void ViewController::ShowGamePlayPlayerRegister() {
@@ -284,10 +296,6 @@ void ViewController::GoBack() {
 
 void ViewController::LeaveView() {
     switch (currentViewType_) {
-        case ViewType::ProfileEdit:
-            return ShowMessage(MessageViewType::ProfileEditCancel, {}, [](bool isConfirmed) {
-                if (isConfirmed) Views().ShowProfileDialog();
-            });
         case ViewType::BankAccount:
             return ShowGamePlayBankTypes();
         case ViewType::EducationChild:

@@ -60,8 +60,8 @@ public:
 
     void Init() override { Instance = this; }
 
-    // The logical place, from which the back key decides where to go.
-    ViewType CurrentViewType() const { return currentViewType_; }
+    // The logical place, from which the back key decides where to go: the open dialog's own where it recorded one.
+    ViewType CurrentViewType() const { return dialogViewType_.value_or(currentViewType_); }
     GamePlayViewType CurrentGamePlayViewType() const { return currentGamePlayViewType_; }
     bool IsInShowDialog() const;
     bool IsInShowMessage() const;
@@ -93,8 +93,11 @@ public:
 
     void ShowGamePlayView(GamePlayViewType type);
     void ShowAssetsView(AssetType type);
-    // Only records the place.
+    // Only records the place of the view.
     void ShowView(ViewType type);
+    // Records a place of the open dialog's own, which the dialog gives back to the view's when it closes.
+    void ShowDialogView(ViewType type);
+    void LeaveDialogView();
 
     void ShowUIStatus();
     void HideUIStatus();
@@ -135,6 +138,7 @@ private:
     void LeaveView();
 
     ViewType currentViewType_ = ViewType::Home;
+    std::optional<ViewType> dialogViewType_;
     GamePlayViewType currentGamePlayViewType_ = GamePlayViewType::Home;
 };
 

@@ -126,7 +126,8 @@ bool TouchController::Allows(const Engine::Object& object, TouchCheckType type) 
     if (!top || top->IsMessage() || type == TouchCheckType::Message) {
         return (top && top->IsMessage()) == (type == TouchCheckType::Message);
     }
-    // A cover has no areas.
+    // An area lock and a cover alike serve only their own areas: the video panel's cover names its panel, and a
+    // journey's names none.
     return std::ranges::any_of(
         top->touchAreas, [&](const auto& touchArea) { return touchArea.IsAlive() && object.IsWithin(*touchArea); });
 }

@@ -12,7 +12,8 @@ constexpr TextStyle Caption{.Size = 20, .Color = Colors::NightMuted, .MinSize = 
 
 Node Counter(std::string name, ButtonHandle& button, const Node& picture, const Node& count) {
     Node counter = Button(std::move(name), button, Looks::Night, {picture, count}).Height(Metrics::TouchSize);
-    button->CaptionObject->EditLayout().Padding = {.Right = 10, .Left = 10};
+    // Room all round, so that a count in two lines keeps clear of the edges too.
+    button->CaptionObject->EditLayout().Padding = {.Top = 8, .Right = 10, .Bottom = 8, .Left = 10};
     return counter;
 }
 

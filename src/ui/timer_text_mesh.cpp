@@ -3,10 +3,9 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "engine/stage.h"
 #include "engine/text_mesh.h"
+#include "kit/fa.h"
 #include "platform/environment.h"
 
 namespace Tavrin::Core {
@@ -44,7 +43,8 @@ void TimerTextMesh::Paused(bool isPaused) {
 void TimerTextMesh::Write() {
     const bool isDown = CounterType == TimerTextMeshCounterType::Down;
     const std::int64_t shown = std::max<std::int64_t>(0, isDown ? secondLength_ - currentSecond_ : currentSecond_);
-    GetObject().Get<Engine::TextMesh>()->SetText(fmt::format("{}:{}:{}", shown / 3600, shown % 3600 / 60, shown % 60));
+    // As the task rows write their times, so that no digit seems cut off.
+    GetObject().Get<Engine::TextMesh>()->SetText(Korvel::Fa::ToHMSTime(static_cast<double>(shown)));
 }
 
 }  // namespace Tavrin::Core

@@ -92,6 +92,8 @@ TEST_F(Space, TextWrapsFromTheRightLeavingNoLastWordAloneThenShrinksThenSaysThat
         // A last word does not stand alone while the line above keeps two.
         {"aaa bb ccc dd", 3, {"aaa bb", "ccc dd"}, true},
         {"دد ححح بب ججج", 3, {"بب ججج", "دد ححح"}, true},
+        // Nor does it take along a word that would not fit beside it.
+        {"a b c dddd eeeeeeee", 3, {"a b c dddd", "eeeeeeee"}, true},
         {"ججججج. ببببب", 2, {".ببببب", "ججججج"}, true},
         {" 12ببب", 1, {"12 ببب"}, true},
         {"ببب   ااا", 1, {"ببب ااا"}, true},

@@ -1,4 +1,9 @@
 // The profile, its editor and the two documents.
+#include <functional>
+#include <string>
+
+#include <fmt/format.h>
+
 #include "support/game_test.h"
 #include "support/offer_steps.h"
 
@@ -79,20 +84,86 @@ TEST_F(ProfilePlay, SavesNothingWhileARequiredFieldIsMissing) {
         EXPECT_TRUE(HasText("را وارد کن"));
         EXPECT_FALSE(Game().Player.HasBirthdayValue());
         Back();
+        Tap("ProfileEditCancel/Yes");
     }
 }
 
+// The back key too asks before it drops what was typed.
 TEST_F(ProfilePlay, CancellingAsksFirstAndDropsTheEdits) {
-    Edit();
-    Fill("Editor/Phone", "0912");
-    EXPECT_FALSE(CanTap("Profile/Close"));
-    Tap("Editor/Cancel");
-    Tap("ProfileEditCancel/No");
-    EXPECT_EQ(TextAt("Editor/Phone"), "0912");
-    Tap("Editor/Cancel");
-    Tap("ProfileEditCancel/Yes");
-    EXPECT_EQ(TextAt("View/Phone"), Fa::ToFaString("وارد نشده"));
-    EXPECT_TRUE(CanTap("Profile/Close"));
+    for (const bool isByBackKey : {false, true}) {
+        SCOPED_TRACE(isByBackKey ? "the back key" : "the cancel button");
+        const auto cancel = [&] { isByBackKey ? Back() : Tap("Editor/Cancel"); };
+        Edit();
+        Fill("Editor/Phone", "0912");
+        EXPECT_FALSE(CanTap("Profile/Close"));
+        cancel();
+        EXPECT_EQ(State().Message, "ProfileEditCancel");
+        EXPECT_EQ(State().Dialog, "Profile");
+        // The back key closes the question unanswered.
+        Back();
+        EXPECT_EQ(State().Message, "");
+        EXPECT_EQ(TextAt("Editor/Phone"), "0912");
+        cancel();
+        Tap("ProfileEditCancel/No");
+        EXPECT_EQ(TextAt("Editor/Phone"), "0912");
+        cancel();
+        Tap("ProfileEditCancel/Yes");
+        EXPECT_EQ(TextAt("View/Phone"), Fa::ToFaString("وارد نشده"));
+        EXPECT_TRUE(CanTap("Profile/Close"));
+    }
+}
+
+// However the profile closes, the place is the view's again: the next back press asks to exit on the home view and
+// leads home from the store, and the question about the edits never comes without the editor.
+TEST_F(ProfilePlay, ClosingGivesTheBackKeyBackToTheView) {
+    struct Way {
+        std::string name;
+        bool isFromEditor;
+        std::function<void()> leave;
+    };
+    const auto close = [this] { Tap("Profile/Close"); };
+    const auto cancel = [this] {
+        Tap("Editor/Cancel");
+        Tap("ProfileEditCancel/Yes");
+    };
+    // As the guide and the ticker's entries do, without the opener's hide action.
+    const auto byAnotherScreen = [] { GamePlay::Views().HideDialog(); };
+    const Way ways[] = {
+        {"Close", false, close},
+        {"back", false, [this] { Back(); }},
+        {"another screen", false, byAnotherScreen},
+        {"Close after saving", true,
+         [&] {
+             FillRequiredAndSave();
+             close();
+         }},
+        {"Cancel", true,
+         [&] {
+             cancel();
+             close();
+         }},
+        {"back", true,
+         [this] {
+             Back();
+             Tap("ProfileEditCancel/Yes");
+             Back();
+         }},
+        {"another screen", true, byAnotherScreen},
+    };
+    for (const bool isOnStore : {false, true}) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(fmt::format("{} from the {} on the {}", way.name, way.isFromEditor ? "editor" : "profile",
+                                     isOnStore ? "store" : "home view"));
+            if (isOnStore) Tap("Status/Gold");
+            way.isFromEditor ? Edit() : Tap("Status/Profile");
+            way.leave();
+            ASSERT_EQ(State().Dialog, "");
+            Back();
+            EXPECT_EQ(State().Message, isOnStore ? "" : "Exit");
+            EXPECT_EQ(State().View, "Home");
+            if (!isOnStore) Back();
+        }
+    }
 }
 
 TEST_F(ProfilePlay, AnUnknownAvatarIsSavedAsTheDefaultOne) {
@@ -116,6 +187,7 @@ TEST_F(ProfilePlay, TheEditorOpensOnItsFieldsAfterTheBackKeyClosedThePicker) {
     Edit();
     Tap("Editor/ChangePicture");
     Back();
+    Tap("ProfileEditCancel/Yes");
     Edit();
     EXPECT_TRUE(CanTap("Editor/Save"));
     EXPECT_FALSE(CanTap("Avatars/Avatar_1"));

@@ -146,12 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
                           },
                           [] { return "EmployeeDetail/Select"; }, "EmployeeDetail", "NotEnoughCash",
                           "NotEnoughCash/Return", [](OnlineTest& test) { return test.State().Message.empty(); }},
-                    Asked{"ProfileEditCancel",
-                          [](OnlineTest& test) {
-                              test.Tap("Status/Profile");
-                              test.Tap("View/Edit");
-                          },
-                          [] { return "Editor/Cancel"; }, "Profile", "ProfileEditCancel", "ProfileEditCancel/Yes",
+                    // In the editor the back key asks again, so the profile asks from its card here.
+                    Asked{"ProfileHelp", [](OnlineTest& test) { test.Tap("Status/Profile"); },
+                          [] { return "View/Help"; }, "Profile", "Information", "Information/Return",
                           [](OnlineTest& test) { return test.CanTap("View/Edit"); }},
                     Asked{"SettingsConfirmation", [](OnlineTest& test) { test.OpenMenuEntry("Setting"); },
                           [] { return "Main/Reset"; }, "Setting", "Confirm", "Confirm/Yes",

@@ -1,5 +1,6 @@
 // The task board: collecting, experience, accountants, operations and paying for them with gold.
 #include <algorithm>
+#include <functional>
 
 #include "gameplay/message/quiz_pass_buyer.h"
 #include "support/game_test.h"
@@ -201,6 +202,7 @@ TEST_F(TaskBoard, FinishingCostsThePriceAtTheMomentOfPaying) {
     EXPECT_EQ(TextAt("PayGold/Price"), std::to_string(asked));
     Away(2 * Tuning().MonthSecond);
     EXPECT_EQ(TextAt("Row_1/Finish"), std::to_string(asked - 2));
+    EXPECT_EQ(TextAt("PayGold/Price"), std::to_string(asked - 2)) << "the price shown is the price charged";
     Board().RefreshOperationTasks();
     Tap("PayGold/Pay");
     EXPECT_EQ(State().Gold, 1000 - (asked - 2));
@@ -225,22 +227,32 @@ TEST_F(TaskBoard, NoGoldIsTakenWithoutSomethingInReturn) {
     EXPECT_FALSE(State().Operations.at(0).IsReady);
     Back();
 
-    // The operation leaves the board behind the message, and another takes its row.
+    // The operation leaves the board behind the message, and another takes its row; or it ends by itself. Either
+    // way the message goes with it, and Pay can take nothing.
     Drive::SetGold(1000);
-    Tap("Row_1/Finish");
-    Game().UpdatePlayerJob(*jobs_[3], {.isTake = true});
-    Game().InsertPlayerEmployee(jobs_[4]->Id);
-    Board().RefreshOperationTasks();
-    Tap("PayGold/Pay");
-    EXPECT_EQ(State().Gold, 1000);
-    EXPECT_FALSE(State().Operations.at(0).IsReady);
-
-    // It ends by itself.
-    Tap("Row_1/Finish");
-    Away(24 * 3600);
-    Tap("PayGold/Pay");
-    EXPECT_EQ(State().Gold, 1000);
-    EXPECT_EQ(State().Message, "");
+    struct End {
+        std::function<void()> end;
+        bool isOperationReady;
+    };
+    const End ends[] = {
+        {[this] {
+             Game().UpdatePlayerJob(*jobs_[3], {.isTake = true});
+             Game().InsertPlayerEmployee(jobs_[4]->Id);
+             Board().RefreshOperationTasks();
+         },
+         false},
+        {[this] { Away(24 * 3600); }, true},
+    };
+    for (const auto& [end, isOperationReady] : ends) {
+        Tap("Row_1/Finish");
+        ASSERT_TRUE(CanTap("PayGold/Pay"));
+        end();
+        Step();
+        EXPECT_EQ(State().Message, "");
+        EXPECT_FALSE(CanTap("PayGold/Pay"));
+        EXPECT_EQ(State().Gold, 1000);
+        EXPECT_EQ(State().Operations.at(0).IsReady, isOperationReady);
+    }
 }
 
 TEST_F(TaskBoard, GoldPassesAQuizOnlyWhileItStillWaits) {
@@ -253,12 +265,16 @@ TEST_F(TaskBoard, GoldPassesAQuizOnlyWhileItStillWaits) {
     offer.Type = PayGoldMessageType::EducationQuizPass;
     offer.SceneObject = quiz;
     offer.AskedGoldCount = Tuning().MaxOperationGoldCount + 1;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        Views().ShowMessage(MessageViewType::PayGold, offer);
-        Tap("PayGold/Pay");
-        EXPECT_EQ(quiz.passes, 1);
-        EXPECT_EQ(State().Gold, 1000 - Tuning().MaxOperationGoldCount);
-    }
+    Views().ShowMessage(MessageViewType::PayGold, offer);
+    Tap("PayGold/Pay");
+    EXPECT_EQ(quiz.passes, 1);
+    EXPECT_EQ(State().Gold, 1000 - Tuning().MaxOperationGoldCount);
+    // A passed quiz is no longer offered, so its message does not stay.
+    Views().ShowMessage(MessageViewType::PayGold, offer);
+    Step();
+    EXPECT_EQ(State().Message, "");
+    EXPECT_EQ(quiz.passes, 1);
+    EXPECT_EQ(State().Gold, 1000 - Tuning().MaxOperationGoldCount);
 }
 
 TEST_F(TaskBoard, EveryKindOfOperationIsHandedOver) {

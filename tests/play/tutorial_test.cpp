@@ -2,6 +2,7 @@
 #include <map>
 
 #include "platform/preferences.h"
+#include "scenes/tutorial/spotlight.h"
 #include "support/mini_game_steps.h"
 #include "support/newcomer.h"
 #include "support/online_test.h"
@@ -62,8 +63,10 @@ TEST_F(TutorialTest, AStepLocksAllButItsTargetAndGivesADialogItsLockBack) {
     EXPECT_FALSE(TouchController::Instance->Allows(ObjectAt("Status/Menu"), TouchCheckType::Normal));
 }
 
+// And it is among the targets, as a button would be.
 TEST_F(TutorialTest, ATapOnWhatIsOnlySpokenOfLeadsOn) {
     Reach("YouMustSelectFirstEmployee");
+    EXPECT_TRUE(CanTap("Tutorial/Lit"));
     Driver().Tap(Engine::Stage::Current().GetCamera().DesignToScreen(ObjectAt("Home/NextJob/Add").Bounds().Centre()));
     LookAround();
     EXPECT_EQ(State().Tutorial, "EmployeeList");
@@ -267,6 +270,41 @@ INSTANTIATE_TEST_SUITE_P(Players, TutorialStyles,
                                                        },
                                                    .IsGuideOnAtFirst = false}),
                          [](const auto& info) { return info.param.Name; });
+
+// The hand keeps to the screen beside a target at any of its edges, even where a text lies in its way, and its
+// fingertip stays on the target.
+TEST(GuidesHand, StaysOnTheScreenBesideATargetAtEachEdge) {
+    using Engine::Rect;
+    const Rect screen{0, 0, 640, 1136};
+    const Engine::Vec2 hand{104, 104};
+    // The room that the spotlight leaves around a target.
+    constexpr float halo = 12;
+    struct Case {
+        const char* edge;
+        Rect target;
+        bool isBelow;
+        std::vector<Rect> texts;
+    };
+    const Case cases[] = {
+        {"right", {590, 500, 50, 64}, true, {}},
+        {"left", {0, 500, 50, 64}, true, {}},
+        {"top", {295, 0, 50, 64}, true, {}},
+        {"bottom", {295, 1072, 50, 64}, false, {}},
+        {"right, with a text under the hand", {440, 500, 200, 64}, true, {{480, 580, 80, 30}}},
+        {"left, with a text under the hand", {0, 500, 200, 64}, true, {{80, 580, 80, 30}}},
+    };
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.edge);
+        const auto placed = Scenes::Spotlight::PlaceHand(given.target.Inflated(halo), screen, hand, given.isBelow,
+                                                         {.Beside = given.texts});
+        const Engine::Vec2 size = hand * placed.Scale;
+        const Rect drawn{placed.Centre.x - size.x / 2, placed.Centre.y - size.y / 2, size.x, size.y};
+        EXPECT_TRUE(drawn.x >= screen.x && drawn.Right() <= screen.Right() && drawn.y >= screen.y &&
+                    drawn.Bottom() <= screen.Bottom())
+            << drawn.x << " " << drawn.y;
+        EXPECT_FALSE(drawn.Intersection(given.target.Inflated(4)).IsEmpty()) << "the hand is off its target";
+    }
+}
 
 // A registered player with the first two jobs, who has seen every step before the given one: those of a lower order,
 // and those of its own walk.
@@ -481,6 +519,24 @@ TEST_F(TutorialAt, ALookAtTheProfileDoesNotHoldTheHomeViewsStepsBack) {
     Away(3600);
     Tap("Incomes/Row_1/Collect");
     EXPECT_EQ(State().Tutorial, "Achievement");
+}
+
+// The profile's card holds nothing that can be pressed yet, and its step closes at a touch, so the card is the one
+// target.
+TEST_F(TutorialAt, AStepThatClosesAtATouchOffersWhatItLightsAsATarget) {
+    StartAt(TutorialViewType::Profile);
+    Tap("Status/Profile");
+    LookAround();
+    ASSERT_EQ(State().Tutorial, "Profile");
+    const std::vector<Drive::Target> targets = Drive::Targets();
+    ASSERT_EQ(targets.size(), 1U);
+    const Engine::Rect card = ObjectAt("Dialogs/Profile/View/BirthCertificate").Place().VisibleBounds();
+    const Platform::Rect onScreen = Engine::Stage::Current().GetCamera().DesignToScreen(card);
+    EXPECT_NEAR(targets.front().Bounds.Centre().x, onScreen.Centre().x, 1);
+    EXPECT_NEAR(targets.front().Bounds.Centre().y, onScreen.Centre().y, 1);
+    Tap(targets.front().Path);
+    EXPECT_EQ(State().Tutorial, "");
+    EXPECT_EQ(State().Dialog, "Profile");
 }
 
 TEST_F(TutorialAt, OfTwoStepsDueTogetherTheLowerOrderOpensFirstAndTheOtherOnceItCloses) {

@@ -176,10 +176,10 @@ TEST_F(Widgets, ACountDownCountsTimeAwayAndStopsAtZero) {
     timer->OnCompleted.Subscribe(this, [this] { heard.emplace_back("done"); });
     timer->Run(3725, Tavrin::Core::TimerTextMeshCounterType::Down);
     Wait(1);
-    EXPECT_EQ(TextAt("Clock"), "1:2:4");
+    EXPECT_EQ(TextAt("Clock"), "01:02:04");
     Away(5000);
     Wait(3);
-    EXPECT_EQ(TextAt("Clock"), "0:0:0");
+    EXPECT_EQ(TextAt("Clock"), "00:00:00");
     EXPECT_THAT(Heard(), ElementsAre("done"));
 }
 

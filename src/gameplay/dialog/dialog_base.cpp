@@ -18,6 +18,10 @@ void DialogBase::Show(std::any dialogObject, std::function<void()> hideAction) {
     GetObject().SetActive(true);
 }
 
+void DialogBase::Back() {
+    Views().HideDialog();
+}
+
 void DialogBase::Hide() {
     // The action may open this dialog again, with another action.
     const std::function<void()> hideAction = hideAction_;

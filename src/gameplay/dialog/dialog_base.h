@@ -21,6 +21,9 @@ public:
     void Show(std::any dialogObject, std::function<void()> hideAction);
     // Closes it as the player does, and then runs the opener's hide action.
     virtual void Hide();
+    // The back key, while the dialog is on top: as a rule it closes the dialog as another screen would, without the
+    // opener's hide action.
+    virtual void Back();
     // Called after every closing, also by the back key or another screen.
     virtual void Closed() {}
     // Whether the player is in the middle of something paid for, which a closing would forfeit.

@@ -4,17 +4,19 @@
 #include <utility>
 
 #include "app/main.h"
+#include "gameplay/view_controller.h"
 
 namespace Korvel::GamePlay::Dialog {
 
 void DialogController::ShowDialog(DialogViewType viewType, std::any dialogObject, std::function<void()> hideAction) {
-    DialogBase& dialog = *DialogViews.at(viewType);
+    const Handle<DialogBase> dialog = DialogViews.at(viewType);
     HideView();
     openDialog_ = viewType;
-    // The back key closes it as another screen would, without the opener's hide action.
-    TouchController::Instance->DisableAllTouchWithException(*this, {dialog.GetObject()}, [this] { HideView(); });
+    TouchController::Instance->DisableAllTouchWithException(*this, {dialog->GetObject()}, [dialog] {
+        if (dialog.IsAlive()) dialog->Back();
+    });
     try {
-        dialog.Show(std::move(dialogObject), std::move(hideAction));
+        dialog->Show(std::move(dialogObject), std::move(hideAction));
     } catch (...) {
         // A dialog that could not be filled must not leave the screen locked.
         HideView();
@@ -28,6 +30,7 @@ void DialogController::HideView(std::optional<DialogViewType> viewType) {
     TouchController::Instance->ResetTouchException(*this);
     DialogBase& dialog = *DialogViews.at(*std::exchange(openDialog_, std::nullopt));
     dialog.GetObject().SetActive(false);
+    Views().LeaveDialogView();
     dialog.Closed();
 }
 

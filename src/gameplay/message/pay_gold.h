@@ -6,7 +6,8 @@
 
 namespace Korvel::GamePlay::Message {
 
-// Its payload is a PayGoldMessage. The game goes on behind it, so gold is taken only for what is still to be had.
+// Its payload is a PayGoldMessage. The game goes on behind it, so gold is taken only for what is still to be had, at
+// the price that it shows.
 class PayGold final : public MessageBase {
 public:
     Handle<Engine::TextMesh> GoldCountTextMesh;
@@ -17,6 +18,7 @@ public:
 
 private:
     void Fill() override;
+    void Frame() override;
     void Pay();
 };
 

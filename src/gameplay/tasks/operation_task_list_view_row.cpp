@@ -59,7 +59,7 @@ void OperationTaskListViewRow::ChangeOperationFactor(bool isWin) {
 }
 
 bool OperationTaskListViewRow::FinishProgress() {
-    if (IsProgressCompleted() || Counter().RemainingProgressValue() <= 0) return false;
+    if (!IsWaiting()) return false;
     if (!OperationTaskListViewItem()->FinishAction()) return false;
     ProgressObject->FinishProgress();
     return true;

@@ -29,6 +29,8 @@ public:
     void DecreaseMiniGamePlayCount();
     // A win halves the operation's length and a loss doubles it.
     void ChangeOperationFactor(bool isWin);
+    // Whether there is something left to wait for, which gold could end.
+    bool IsWaiting() const { return !IsProgressCompleted() && Counter().RemainingProgressValue() > 0; }
     // Ends the wait at once. False when there was nothing left to wait for.
     bool FinishProgress();
 

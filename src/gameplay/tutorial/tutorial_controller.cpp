@@ -37,6 +37,7 @@ bool IsPaidActivityRunning() {
 }  // namespace
 
 void TutorialController::Init() {
+    TouchController::Instance->Register({LitAreaObject->Get<Engine::TouchArea>(), this});
     NextButtonObject->OnAction.Subscribe(this, &TutorialController::Continue);
     LaterButtonObject->OnAction.Subscribe(this, [this] { HideView(); });
     FollowFirstJob();
@@ -197,13 +198,29 @@ void TutorialController::HoldScreen() const {
     TouchController::Instance->DisableAllTouchWithException(*this, std::move(areas));
 }
 
-void TutorialController::AnswerTouch(Engine::Vec2 point) {
+void TutorialController::AnswerTouch() {
     // The touch that opened the page does not count, nor one on a message that lies over it.
     if (Now() <= pageTime_ || Views().IsInShowMessage()) return;
-    if (Step(*currentTutorialView_).IsHideByTouch || IsAtDeadEnd()) return HideView();
-    // What is lit invites a tap, so on a page with a button it does as the button does.
+    if (Step(*currentTutorialView_).IsHideByTouch || IsAtDeadEnd()) HideView();
+}
+
+bool TutorialController::AnswersTapOnLit() const {
     Engine::Object* lit = LitObject();
-    if (lit && !OpenPage().Button.empty() && lit->Place().VisibleBounds().Contains(point)) Continue();
+    if (!lit) return false;
+    if (!OpenPage().Button.empty()) return true;
+    bool holdsControl = false;
+    lit->ForEach([&](Engine::Object& object) {
+        const auto* script = object.Get<BehaviourBase>();
+        holdsControl =
+            holdsControl || (object.IsShown() && object.Get<Engine::TouchArea>() && script && script->IsTouchable());
+    });
+    return Find(*currentTutorialView_)->IsHideByTouch && !holdsControl;
+}
+
+// What is lit invites a tap, so this comes through the touch dispatcher as a button's press does.
+void TutorialController::Touched2D(Engine::TouchArea& /*area*/, Engine::TouchPhase phase, Engine::Vec2 /*position*/) {
+    if (phase != Engine::TouchPhase::Began || Now() <= pageTime_ || !AnswersTapOnLit()) return;
+    OpenPage().Button.empty() ? HideView() : Continue();
 }
 
 bool TutorialController::IsAtDeadEnd() const {
@@ -219,7 +236,7 @@ void TutorialController::Frame() {
     if (IsInTutorial()) {
         HoldScreen();
         const Engine::InputState& input = Engine::Stage::Current().Input();
-        if (input.TouchBegan()) AnswerTouch(input.Touch()->Position);
+        if (input.TouchBegan()) AnswerTouch();
     }
     std::vector<TutorialViewType> ready;
     for (auto& [type, offered] : offered_) {

@@ -23,6 +23,8 @@ public:
     ButtonHandle LaterButtonObject;
     // The store's button that raises the gold to exchange.
     ButtonHandle StoreChangeGoldUpButtonObject;
+    // A touch area that the scene keeps over what is lit while the guide answers a tap there itself.
+    Handle<Engine::Object> LitAreaObject;
     // Raised before the view is activated, and for every further page.
     Signal<const TutorialView&, const TutorialPage&> OnShowPage;
 
@@ -46,6 +48,9 @@ public:
 
     // What the open page lights; null when that is not on the screen.
     Engine::Object* LitObject() const;
+    // Whether a tap on what is lit is the guide's to answer: on a page with a button it does as the button does, and
+    // on a step that closes at a touch it is the one thing to tap where what is lit holds no control of its own.
+    bool AnswersTapOnLit() const;
 
 private:
     // A step that will open once its time has come and nothing is in its way.
@@ -57,6 +62,7 @@ private:
 
     // ---- tutorial_controller.cpp
     void Frame() override;
+    void Touched2D(Engine::TouchArea& area, Engine::TouchPhase phase, Engine::Vec2 position) override;
     const TutorialView* Find(TutorialViewType type) const;
     const TutorialPage& OpenPage() const { return Find(*currentTutorialView_)->Pages.at(page_); }
     static bool IsAllowed(const TutorialView& step);
@@ -72,7 +78,8 @@ private:
     void ShowPage(int index);
     void Continue();
     void HoldScreen() const;
-    void AnswerTouch(Engine::Vec2 point);
+    // A touch anywhere closes a step that asks for one, and one that has lost its target.
+    void AnswerTouch();
     bool IsAtDeadEnd() const;
 
     // ---- steps.cpp

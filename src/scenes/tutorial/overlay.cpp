@@ -93,10 +93,12 @@ void AddTutorial(Shell& shell) {
     Handle<Engine::Object> backdrop;
     shell.TutorialLayer.Holds({view.Holds({
         Backdrop().Bind(backdrop),
+        Node("Lit").Floating().AtLeft().AtTop().Touchable().Inactive().Bind(spotlight.LitArea),
         Picture("art/tail", 44).Height(24).Named("Tail").Colored(Colors::Paper).Bind(spotlight.Tail),
         Stack({speech.Build().Named("Speech").AlignY(Align::Centre).Bind(spotlight.Speech)}).Pad(Metrics::Margin),
         Picture("emoji/backhand-index-pointing-up-light", 104).Named("Hand").Bind(spotlight.Hand),
     })});
+    tutorial.LitAreaObject = spotlight.LitArea;
     tutorial.NextButtonObject = speech.next;
     tutorial.LaterButtonObject = speech.later;
 

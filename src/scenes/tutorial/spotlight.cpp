@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/stage.h"
@@ -103,21 +105,27 @@ struct HandPlace {
     float cover = 0;
 };
 
-// Along the edge of the hole, the place nearest its middle where the hand covers the least of the texts around.
-HandPlace PlaceHand(const Rect& hole, const Rect& screen, Rect hand, const Texts& texts) {
+// Along the edge of the hole, the place nearest its middle where the hand covers the least of the texts around, of
+// those that keep it on the screen; the nearest on the screen where none does.
+HandPlace PlaceAlongEdge(const Rect& hole, const Rect& screen, Rect hand, const Texts& texts) {
     constexpr float step = 2;
     const float middle = hand.Centre().x;
-    // The fingertip stays over the straight part of the target's edge, and the hand on the screen.
+    const auto isOnScreen = [&](float x) { return x - hand.w / 2 >= screen.x && x + hand.w / 2 <= screen.Right(); };
+    // The fingertip stays over the straight part of the target's edge.
     const float reach = std::max(0.0f, hole.w / 2 - Halo);
-    HandPlace best{hand.Centre(), Covered(hand, texts)};
-    for (float shift = step; shift <= reach && best.cover > 0; shift += step) {
+    std::optional<HandPlace> best;
+    for (float shift = 0; shift <= reach && (!best || best->cover > 0); shift += step) {
         for (const float x : {middle - shift, middle + shift}) {
-            if (x - hand.w / 2 < screen.x || x + hand.w / 2 > screen.Right()) continue;
+            if (!isOnScreen(x)) continue;
             hand.x = x - hand.w / 2;
-            if (const float cover = Covered(hand, texts); cover < best.cover) best = {{x, hand.Centre().y}, cover};
+            if (const float cover = Covered(hand, texts); !best || cover < best->cover)
+                best = {{x, hand.Centre().y}, cover};
         }
     }
-    return best;
+    if (best) return *best;
+    const float lowest = screen.x + hand.w / 2;
+    hand.x = std::clamp(middle, lowest, std::max(lowest, screen.Right() - hand.w / 2)) - hand.w / 2;
+    return {hand.Centre(), Covered(hand, texts)};
 }
 
 }  // namespace
@@ -134,6 +142,7 @@ void Spotlight::Frame() {
         Change(hole_, std::optional(hole));
         Change(radius_, RadiusAround(hole, texts.Own));
     }
+    PlaceLitArea(box);
     Hand->SetActive(hole_ && AsksForTap);
     Tail->SetActive(hole_ && !AsksForTap);
     hole_ ? PlaceBeside(*hole_, GetObject().Bounds(), texts) : Speech->SetOffset({});
@@ -155,27 +164,50 @@ void Spotlight::PlaceBeside(const Rect& hole, const Rect& screen, const Texts& t
 
     pointer.SetRotation(isBelow ? 0 : 180);
     if (AsksForTap) {
-        // Where texts crowd the target the hand grows smaller, down to about a fingertip's touch area, rather than
-        // lie over one of them.
-        std::optional<std::pair<float, HandPlace>> chosen;
-        for (const float scale : {1.0f, 0.85f, 0.7f, 0.6f}) {
-            // The fingertip is not in the middle of its picture.
-            const float fingertip = 10 * scale;
-            const Vec2 size = pointer.Size() * scale;
-            const Vec2 centre{hole.Centre().x + away * fingertip, edge + away * (size.y / 2 - Halo)};
-            const HandPlace place =
-                PlaceHand(hole, screen, {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}, texts);
-            if (!chosen || place.cover <= 0) chosen = {scale, place};
-            if (place.cover <= 0) break;
-        }
-        pointer.SetScale({chosen->first, chosen->first});
-        MoveCentre(pointer, chosen->second.centre);
+        const HandPlacement hand = PlaceHand(hole, screen, pointer.Size(), isBelow, texts);
+        pointer.SetScale({hand.Scale, hand.Scale});
+        MoveCentre(pointer, hand.Centre);
     } else {
         const float straightEdge = (speech.x - pointer.Size().x) / 2 - Metrics::FrameCorner;
         MoveCentre(pointer,
                    {std::clamp(hole.Centre().x, screen.Centre().x - straightEdge, screen.Centre().x + straightEdge),
                     speechY - away * ((speech.y + pointer.Size().y) / 2 - 2)});
     }
+}
+
+void Spotlight::PlaceLitArea(const Rect& box) {
+    const bool isAnswered = !box.IsEmpty() && Tutorial->AnswersTapOnLit();
+    LitArea->SetActive(isAnswered);
+    if (!isAnswered) return;
+    // Whole pixels, as for the pointers.
+    const float width = std::round(box.w);
+    const float height = std::round(box.h);
+    const Engine::Layout& layout = LitArea->GetLayout();
+    if (layout.Width != width || layout.Height != height) {
+        LitArea->EditLayout().Width = width;
+        LitArea->EditLayout().Height = height;
+    }
+    MoveCentre(*LitArea, box.Centre());
+}
+
+Spotlight::HandPlacement Spotlight::PlaceHand(const Rect& hole, const Rect& screen, Vec2 handSize, bool isBelow,
+                                              const Texts& texts) {
+    const float away = isBelow ? 1 : -1;
+    const float edge = isBelow ? hole.Bottom() : hole.y;
+    // Where texts crowd the target the hand grows smaller, down to about a fingertip's touch area, rather than lie
+    // over one of them.
+    std::optional<std::pair<float, HandPlace>> chosen;
+    for (const float scale : {1.0f, 0.85f, 0.7f, 0.6f}) {
+        // The fingertip is not in the middle of its picture.
+        const float fingertip = 10 * scale;
+        const Vec2 size = handSize * scale;
+        const Vec2 centre{hole.Centre().x + away * fingertip, edge + away * (size.y / 2 - Halo)};
+        const HandPlace place =
+            PlaceAlongEdge(hole, screen, {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}, texts);
+        if (!chosen || place.cover <= 0) chosen = {scale, place};
+        if (place.cover <= 0) break;
+    }
+    return {chosen->second.centre, chosen->first};
 }
 
 void Spotlight::Draw(const Engine::Painter& painter) {

@@ -18,6 +18,8 @@ public:
     // Both point upwards. The hand is for what is to be tapped, the speech's tail for what is only spoken of.
     Handle<Engine::Object> Hand;
     Handle<Engine::Object> Tail;
+    // Lies over what is lit while the guide answers a tap there itself.
+    Handle<Engine::Object> LitArea;
     bool AsksForTap = false;
 
     // The ring lies inside the edge of the hole, whose corners are rounded by the radius.
@@ -34,10 +36,20 @@ public:
         std::vector<Engine::Rect> Beside;
     };
 
+    // Where the hand that points at the hole from below it, or else from above it, is put, and how large it is drawn:
+    // on the screen, with its fingertip over the hole's edge, and over as little of the texts as it can.
+    struct HandPlacement {
+        Engine::Vec2 Centre;
+        float Scale = 1;
+    };
+    static HandPlacement PlaceHand(const Engine::Rect& hole, const Engine::Rect& screen, Engine::Vec2 handSize,
+                                   bool isBelow, const Texts& texts);
+
 private:
     void FirstFrame() override { Frame(); }
     void Frame() override;
     void PlaceBeside(const Engine::Rect& hole, const Engine::Rect& screen, const Texts& texts);
+    void PlaceLitArea(const Engine::Rect& box);
 
     std::optional<Engine::Rect> hole_;
     float radius_ = 0;

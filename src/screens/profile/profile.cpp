@@ -28,7 +28,7 @@ void Profile::DisplayViewProfile() {
     ViewPanelObject->SetActive(true);
     FillViewItems();
     CloseButtonObject->Enable();
-    Views().ShowView(ViewType::ProfileView);
+    Views().ShowDialogView(ViewType::ProfileView);
 }
 
 void Profile::FillViewItems() {

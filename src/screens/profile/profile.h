@@ -49,6 +49,7 @@ public:
     ButtonHandle EditImageButtonObject, SaveButtonObject, CancelButtonObject;
 
     void Init() override;
+    void Back() override;
 
 private:
     void Enabled() override { DisplayViewProfile(); }
@@ -60,6 +61,7 @@ private:
 
     void InitEditor();
     void DisplayEditProfile();
+    void AskToCancel();
     void SelectEditProfilePicture(const EditorDataObject::PlayerAvatarSprite& avatar);
     void Save();
 

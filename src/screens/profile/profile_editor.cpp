@@ -11,11 +11,7 @@ namespace Korvel::GamePlay::Dialog {
 void Profile::InitEditor() {
     EditButtonObject->OnAction.Subscribe(this, &Profile::DisplayEditProfile);
     SaveButtonObject->OnAction.Subscribe(this, &Profile::Save);
-    CancelButtonObject->OnAction.Subscribe(this, [this] {
-        Views().ShowMessage(MessageViewType::ProfileEditCancel, {}, [self = Handle<Profile>(this)](bool isConfirmed) {
-            if (isConfirmed && self) self->DisplayViewProfile();
-        });
-    });
+    CancelButtonObject->OnAction.Subscribe(this, &Profile::AskToCancel);
     EditGenderObject->OnSelecyedChange.Subscribe(
         this, [this] { SelectEditProfilePicture(CurrentDesignerValues().GetAvatar(EditGenderObject->Selected())); });
     EditImageButtonObject->OnAction.Subscribe(this, [this] {
@@ -23,6 +19,17 @@ void Profile::InitEditor() {
         ProfilePictureSelectorObject->Show(EditGenderObject->Selected(), playerAvatarSprite_);
     });
     ProfilePictureSelectorObject->OnSelected.Subscribe(this, &Profile::SelectEditProfilePicture);
+}
+
+void Profile::AskToCancel() {
+    Views().ShowMessage(MessageViewType::ProfileEditCancel, {}, [self = Handle<Profile>(this)](bool isConfirmed) {
+        if (isConfirmed && self) self->DisplayViewProfile();
+    });
+}
+
+// What was typed is not dropped without a word.
+void Profile::Back() {
+    EditPanelObject->IsActiveSelf() ? AskToCancel() : DialogBase::Back();
 }
 
 void Profile::DisplayEditProfile() {
@@ -46,7 +53,7 @@ void Profile::DisplayEditProfile() {
     }
     // After the gender, whose selection brings its default avatar.
     SelectEditProfilePicture(CurrentDesignerValues().GetAvatar(player.GenderType, player.AvatarId));
-    Views().ShowView(ViewType::ProfileEdit);
+    Views().ShowDialogView(ViewType::ProfileEdit);
 }
 
 void Profile::SelectEditProfilePicture(const EditorDataObject::PlayerAvatarSprite& avatar) {

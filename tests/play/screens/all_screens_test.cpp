@@ -83,13 +83,46 @@ bool HasArabicLetterOrPersianDigit(Engine::Object& object) {
     return AnyLine(object, [&](const std::u32string& line) { return std::ranges::any_of(line, isForeign); });
 }
 
-// A wrapped text that leaves its last word alone on a line, where the line above could have given it company.
+// A wrapped paragraph that leaves its last word alone on a line, where the line above could have given it company.
+// Each line break of the text's own begins a paragraph.
 bool HasWordAlone(Engine::Object& object) {
     auto* mesh = object.Get<Engine::TextMesh>();
-    if (!mesh || mesh->Text().find('\n') != std::string::npos) return false;
+    if (!mesh) return false;
+    const auto words = [](std::string_view text) {
+        std::ptrdiff_t count = 0;
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = std::min(text.find(' ', start), text.size());
+            count += end > start;
+            start = end + 1;
+        }
+        return count;
+    };
+    const std::string& text = mesh->Text();
     const std::vector<std::string> lines = mesh->Lines();
-    const auto words = [](const std::string& line) { return std::ranges::count(line, ' ') + 1; };
-    return lines.size() > 1 && words(lines.back()) == 1 && words(lines.end()[-2]) > 2;
+    auto line = lines.begin();
+    for (std::size_t start = 0; start <= text.size() && line != lines.end();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        // The drawn lines of this paragraph hold its words.
+        const auto first = line;
+        for (std::ptrdiff_t left = words(std::string_view(text).substr(start, end - start));
+             line != lines.end() && (line == first || left > 0); ++line)
+            left -= words(*line);
+        if (line - first > 1 && words(line[-1]) == 1 && words(line[-2]) > 2) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// A button's caption keeps clear of its edges, as the status bar's pills do with a name in two lines.
+bool TouchesItsButtonsEdge(Engine::Object& object, const Engine::Placement& place) {
+    auto* mesh = object.Get<Engine::TextMesh>();
+    const auto* button = object.GetInParents<GamePlay::KorvelButtonTwoPhase>();
+    if (!mesh || mesh->Text().empty() || !button || !button->CaptionObject || !object.IsWithin(*button->CaptionObject))
+        return false;
+    constexpr float margin = 4;
+    const Engine::Rect ink = mesh->InkBounds().Intersection(place.Clip);
+    const Engine::Rect inside = button->GetObject().Bounds().Inflated(-margin);
+    return !ink.IsEmpty() && ink.Intersection(inside) != ink;
 }
 
 TEST_P(AllScreens, Fits) {
@@ -113,7 +146,7 @@ TEST_P(AllScreens, Fits) {
         }
         ScrollThrough([&] {
             for (const std::string& fault : LayoutFaults()) faults.insert("no room: " + fault);
-            Engine::Stage::Current().ForEachShown([&](Engine::Object& object, const Engine::Placement&) {
+            Engine::Stage::Current().ForEachShown([&](Engine::Object& object, const Engine::Placement& place) {
                 if (HasNumberGluedToWord(object)) faults.insert("a number touches a word: " + object.Path());
                 if (HasArabicLetterOrPersianDigit(object))
                     faults.insert("an Arabic letter or a Persian digit: " + object.Path());
@@ -124,6 +157,8 @@ TEST_P(AllScreens, Fits) {
                 if (mesh && IsPriceOnSeveralLines(*mesh)) faults.insert("a price over several lines: " + object.Path());
                 if (IsCostInGreen(object)) faults.insert("a cost in green: " + object.Path());
                 if (HasWordAlone(object)) faults.insert("a word alone on a line: " + object.Path());
+                if (TouchesItsButtonsEdge(object, place))
+                    faults.insert("a text at its button's edge: " + object.Path());
             });
             for (const std::string& text : TextsUnderTheGuidesFrame(Foreground()))
                 faults.insert("under the guide's frame: " + text);
