@@ -46,8 +46,6 @@ const std::vector<Voice> Voices = {
     {.Name = "oud", .RingSeconds = 1.3, .Sampled = Instrument{.Program = 24, .FollowsItsDrift = true}},
     {.Name = "bass", .RingSeconds = 1.6, .Sampled = Program(35)},
     {.Name = "marimba", .RingSeconds = 0.7, .Sampled = Program(12)},
-    // The marimba held by a hand: a tap that the next one never cuts off while it still rings.
-    {.Name = "tap", .RingSeconds = 0.7, .DampSeconds = 0.15, .Sampled = Program(12)},
     {.Name = "bell", .RingSeconds = 1.1, .Sampled = Program(8)},
     // The high modes ring only for an instant: the glint of metal on metal.
     {.Name = "coin", .AttackSeconds = 0.001, .RingSeconds = 0.4,
@@ -58,6 +56,9 @@ const std::vector<Voice> Voices = {
     {.Name = "pad", .RingSeconds = 2, .IsHeld = true, .Sampled = Program(88)},
     {.Name = "dum", .Pitch = 105, .RingSeconds = 0.4, .Sampled = Drum(64)},
     {.Name = "tak", .Pitch = 520, .RingSeconds = 0.11, .Sampled = Drum(62)},
+    // A finger on the low bongo's skin: the taps of buttons and rows. A note tunes it, faster or slower, from its own
+    // pitch at A4.
+    {.Name = "finger", .RingSeconds = 0.12, .Sampled = Drum(61)},
     {.Name = "wood", .Pitch = 900, .AttackSeconds = 0.001, .RingSeconds = 0.08,
      .Partials = {{1, 1, 1}, {2.57, 0.3, 0.5}}, .Noise = {0.3, 2, 1, 0.015}},
     {.Name = "latch", .Pitch = 1500, .AttackSeconds = 0.0005, .RingSeconds = 0.06,
@@ -121,13 +122,17 @@ const Voice* FindVoice(std::string_view name) {
 }
 
 Samples PlayNote(const Voice& voice, double hertz, double seconds) {
-    if (voice.Sampled && voice.DampSeconds > 0) {
-        Samples note = PlaySampledNote(voice, hertz, seconds);
-        const auto damped = static_cast<std::size_t>(voice.DampSeconds * SampleRate);
-        const std::size_t fade = damped / 2;
-        note.resize(std::min(note.size(), damped + fade));
-        for (std::size_t i = damped; i < note.size(); ++i) {
-            note[i] *= static_cast<float>(0.5 + 0.5 * std::cos(Turn / 2 * static_cast<double>(i - damped) / fade));
+    // A drum is retuned by playing its sound faster or slower.
+    if (voice.Sampled && voice.Sampled->Program < 0 && std::abs(hertz / voice.Pitch - 1) > 1e-4) {
+        const Samples struck = PlaySampledNote(voice, hertz, seconds);
+        if (struck.size() < 2) return struck;
+        const double rate = hertz / voice.Pitch;
+        Samples note(static_cast<std::size_t>(static_cast<double>(struck.size() - 1) / rate));
+        for (std::size_t i = 0; i < note.size(); ++i) {
+            const double at = static_cast<double>(i) * rate;
+            const auto before = static_cast<std::size_t>(at);
+            const auto share = static_cast<float>(at - static_cast<double>(before));
+            note[i] = struck[before] + share * (struck[before + 1] - struck[before]);
         }
         return note;
     }

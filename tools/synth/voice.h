@@ -58,8 +58,6 @@ struct Voice {
     double Bend = 0;
     // How far the pitch wavers, as a share of it.
     double Vibrato = 0;
-    // When a sampled voice is stopped by hand, in seconds: it then fades to silence in half as long again.
-    double DampSeconds = 0;
     std::vector<Partial> Partials;
     Synth::Noise Noise;
     // In place of the partials and the noise. Its key is held for `RingSeconds`, or for the note of a held voice.
