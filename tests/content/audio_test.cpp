@@ -16,6 +16,7 @@
 #include "platform/mixer_audio.h"
 #include "sound_meter/meter.h"
 #include "sound_meter/read.h"
+#include "support/spectrum.h"
 
 namespace {
 
@@ -117,22 +118,10 @@ TEST(Audio, ATapHasNoPitchAndItsTakesDifferALittle) {
             const SoundMeter::Sound sound = Load("sounds/" + tap + take);
             const std::span<const float> samples =
                 std::span(sound.Samples).first(std::min<std::size_t>(sound.Samples.size(), Rate / 5));
-            std::vector<double> windowed(samples.size());
-            for (std::size_t i = 0; i < samples.size(); ++i) {
-                const double phase =
-                    2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(samples.size());
-                windowed[i] = (0.5 - 0.5 * std::cos(phase)) * samples[i];
-            }
+            const Testing::WindowedSound windowed(samples, Rate);
             std::vector<std::pair<double, double>> powers;
             for (double hertz = 100; hertz < 8000; hertz += 5) {
-                const std::complex<double> turn = std::polar(1.0, -2 * std::numbers::pi * hertz / Rate);
-                std::complex<double> sum;
-                std::complex<double> at = 1;
-                for (const double sample : windowed) {
-                    sum += sample * at;
-                    at *= turn;
-                }
-                powers.emplace_back(hertz, std::norm(sum));
+                powers.emplace_back(hertz, std::pow(windowed.Strength(hertz), 2));
             }
             const auto top = std::ranges::max(powers, {}, &std::pair<double, double>::second).first;
             double near = 0;

@@ -19,6 +19,7 @@
 
 #include <fmt/format.h>
 
+#include "support/spectrum.h"
 #include "synth/mixer.h"
 #include "synth/score.h"
 #include "synth/voice.h"
@@ -96,20 +97,8 @@ TEST(Synth, ANoteAtTheEndOfALoopRingsOnInTuneAtItsStart) {
 double CentsOff(std::span<const float> sound, double hertz, double from = 0.05, double to = 0.45) {
     const auto start = static_cast<std::size_t>(from * SampleRate);
     const std::size_t count = std::min(sound.size() - start, static_cast<std::size_t>((to - from) * SampleRate));
-    std::vector<double> windowed(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        windowed[i] = (0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / count)) * sound[start + i];
-    }
-    const auto strength = [&](double frequency) {
-        const std::complex<double> turn = std::polar(1.0, -2 * std::numbers::pi * frequency / SampleRate);
-        std::complex<double> sum;
-        std::complex<double> at = 1;
-        for (const double sample : windowed) {
-            sum += sample * at;
-            at *= turn;
-        }
-        return std::abs(sum);
-    };
+    const Testing::WindowedSound windowed(sound.subspan(start, count), SampleRate);
+    const auto strength = [&](double frequency) { return windowed.Strength(frequency); };
     // The main lobe of the window is four times as wide as the resolution of the span.
     double low = hertz - 2.0 * SampleRate / count;
     double high = hertz + 2.0 * SampleRate / count;
