@@ -58,7 +58,7 @@ const std::vector<Voice> Voices = {
     {.Name = "tak", .Pitch = 520, .RingSeconds = 0.11, .Sampled = Drum(62)},
     // A finger on the low bongo's skin: the taps of buttons and rows. A note tunes it, faster or slower, from its own
     // pitch at A4.
-    {.Name = "finger", .RingSeconds = 0.12, .Sampled = Drum(61)},
+    {.Name = "finger", .RingSeconds = 0.12, .Sampled = Instrument{.DrumKey = 61, .RiseSeconds = 0.0015}},
     {.Name = "wood", .Pitch = 900, .AttackSeconds = 0.001, .RingSeconds = 0.08,
      .Partials = {{1, 1, 1}, {2.57, 0.3, 0.5}}, .Noise = {0.3, 2, 1, 0.015}},
     {.Name = "latch", .Pitch = 1500, .AttackSeconds = 0.0005, .RingSeconds = 0.06,
@@ -121,22 +121,41 @@ const Voice* FindVoice(std::string_view name) {
     return found == Voices.end() ? nullptr : &*found;
 }
 
-Samples PlayNote(const Voice& voice, double hertz, double seconds) {
-    // A drum is retuned by playing its sound faster or slower.
-    if (voice.Sampled && voice.Sampled->Program < 0 && std::abs(hertz / voice.Pitch - 1) > 1e-4) {
-        const Samples struck = PlaySampledNote(voice, hertz, seconds);
-        if (struck.size() < 2) return struck;
+namespace {
+
+// A sampled note, a drum retuned by playing its sound faster or slower, and a strike that rises as the voice asks.
+Samples PlaySampled(const Voice& voice, double hertz, double seconds) {
+    Samples note = PlaySampledNote(voice, hertz, seconds);
+    if (voice.Sampled->Program < 0 && std::abs(hertz / voice.Pitch - 1) > 1e-4 && note.size() > 1) {
+        const Samples struck = std::move(note);
         const double rate = hertz / voice.Pitch;
-        Samples note(static_cast<std::size_t>(static_cast<double>(struck.size() - 1) / rate));
+        note.assign(static_cast<std::size_t>(static_cast<double>(struck.size() - 1) / rate), 0);
         for (std::size_t i = 0; i < note.size(); ++i) {
             const double at = static_cast<double>(i) * rate;
             const auto before = static_cast<std::size_t>(at);
             const auto share = static_cast<float>(at - static_cast<double>(before));
             note[i] = struck[before] + share * (struck[before + 1] - struck[before]);
         }
-        return note;
     }
-    if (voice.Sampled) return PlaySampledNote(voice, hertz, seconds);
+    // From where the strike is heard, a hundredth of its peak.
+    float peak = 0;
+    for (const float sample : note) peak = std::max(peak, std::abs(sample));
+    const auto onset = static_cast<std::size_t>(
+        std::ranges::find_if(note, [&](float sample) { return std::abs(sample) > peak / 100; }) - note.begin());
+    const auto rise = static_cast<std::size_t>(voice.Sampled->RiseSeconds * SampleRate);
+    for (std::size_t i = 0; i < std::min(note.size(), onset + rise); ++i) {
+        const double share = static_cast<double>(i) < static_cast<double>(onset)
+                                 ? 0
+                                 : static_cast<double>(i - onset) / static_cast<double>(rise);
+        note[i] *= static_cast<float>(0.5 - 0.5 * std::cos(Turn / 2 * share));
+    }
+    return note;
+}
+
+}  // namespace
+
+Samples PlayNote(const Voice& voice, double hertz, double seconds) {
+    if (voice.Sampled) return PlaySampled(voice, hertz, seconds);
     Samples note;
     std::vector<double> phases;
     for (const Partial& partial : voice.Partials) {

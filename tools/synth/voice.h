@@ -39,6 +39,8 @@ struct Instrument {
     // Added to the font's attack of the volume envelope, in timecents (1200 doubles it): a sample entered part-way
     // rises over a millisecond or two, so that it does not click.
     double AttackTimecents = 0;
+    // A sample whose strike is steeper than a hand's rises over this long, in seconds, so that it does not click.
+    double RiseSeconds = 0;
     // Whether its pitch is followed as it rings, rather than tuned once: for samples whose pitch drifts.
     bool FollowsItsDrift = false;
 };
