@@ -1,6 +1,7 @@
 // Plays the effects and keeps their volumes in step with the player's switch.
 #include "app/audio_controller.h"
 
+#include <string>
 #include <utility>
 
 #include <fmt/format.h>
@@ -41,6 +42,11 @@ void AudioController::Frame() {
 void AudioController::Play(Channel channel, std::string_view clip) {
     sources_[channel]->SetClip(Platform::Env().AssetFolder / "sounds" / fmt::format("{}.wav", clip));
     sources_[channel]->Play();
+}
+
+void AudioController::PlayTap(Channel channel, std::string_view clip) {
+    const int take = std::exchange(nextTake_, (nextTake_ + 1) % TapTakes);
+    Play(channel, take == 0 ? std::string(clip) : fmt::format("{}.{}", clip, take + 1));
 }
 
 AudioController::Channel AudioController::SharedChannel() const {

@@ -18,10 +18,10 @@ public:
     void Init() override;
     void Frame() override;
 
-    void PlayButtonPressed() { Play(Button, "ButtonPressed"); }
-    void PlayButton_1() { Play(Button, "Button_1"); }
+    void PlayButtonPressed() { PlayTap(Button, "ButtonPressed"); }
+    void PlayButton_1() { PlayTap(Button, "Button_1"); }
     void PlayButtonRelease() { Play(Button, "ButtonRelease"); }
-    void PlayRadioButton() { Play(RadioButton, "RadioButton"); }
+    void PlayRadioButton() { PlayTap(RadioButton, "RadioButton"); }
     void PlayShowTutorial() { Play(Tutorial, "Bubble"); }
     void PlayShowMessage() { Play(Message, "Bubble"); }
     void PlayCalculateIncome() { Play(IncomeTask, "CalculateIncome"); }
@@ -65,11 +65,17 @@ private:
         ChannelCount
     };
 
+    // A tap has a few takes, each a little higher or lower, softer or louder ("ButtonPressed", "ButtonPressed.2", ...),
+    // played in turn, so that a run of taps never sounds like one sound over and over.
+    static constexpr int TapTakes = 3;
+
     void Play(Channel channel, std::string_view clip);
+    void PlayTap(Channel channel, std::string_view clip);
     // The first mini-game channel while it is playing, else the second.
     Channel SharedChannel() const;
 
     std::array<std::unique_ptr<Platform::AudioSource>, ChannelCount> sources_;
+    int nextTake_ = 0;
 };
 
 }  // namespace Korvel

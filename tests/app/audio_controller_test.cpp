@@ -48,6 +48,19 @@ TEST_F(AudioControllerTest, VolumesFollowTheSettingsAndThePlayersSwitch) {
     EXPECT_THAT(Playing(), UnorderedElementsAre(Pair("Cash", 0), Pair("DiceRotate", 0)));
 }
 
+// A run of taps plays the takes of each in turn, so that no two presses in a row sound alike.
+TEST_F(AudioControllerTest, TapsPlayTheirTakesInTurn) {
+    audio_.PlayButtonPressed();
+    audio_.PlayButtonPressed();
+    audio_.PlayRadioButton();
+    audio_.PlayButtonPressed();
+    audio_.PlayButton_1();
+    std::vector<std::string> played;
+    for (const auto& sound : env_.Audio.Played()) played.push_back(sound.Clip.stem());
+    EXPECT_THAT(played, testing::ElementsAre("ButtonPressed", "ButtonPressed.2", "RadioButton.3", "ButtonPressed",
+                                             "Button_1.2"));
+}
+
 TEST_F(AudioControllerTest, EveryEffectHasItsClipAndEveryClipItsEffect) {
     using A = AudioController;
     std::set<std::filesystem::path> played;
@@ -78,8 +91,11 @@ TEST_F(AudioControllerTest, EveryEffectHasItsClipAndEveryClipItsEffect) {
                             &A::PlayGunFill,
                             &A::PlayGunReady,
                             &A::PlayDiceRotate}) {
-        std::invoke(play, *AudioController::Instance);
-        played.insert(env_.Audio.Played().back().Clip);
+        // Each of a tap's three takes.
+        for (int take = 0; take < 3; ++take) {
+            std::invoke(play, *AudioController::Instance);
+            played.insert(env_.Audio.Played().back().Clip);
+        }
     }
     const std::filesystem::directory_iterator clips(env_.Environment.AssetFolder / "sounds");
     EXPECT_EQ(played, std::set<std::filesystem::path>(begin(clips), end(clips)));

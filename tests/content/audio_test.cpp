@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <filesystem>
+#include <numbers>
 #include <numeric>
 #include <span>
 #include <string>
@@ -14,6 +16,7 @@
 #include "platform/mixer_audio.h"
 #include "sound_meter/meter.h"
 #include "sound_meter/read.h"
+#include "support/spectrum.h"
 
 namespace {
 
@@ -21,9 +24,14 @@ using Platform::MixerAudio;
 using SoundMeter::Measure;
 constexpr int Rate = MixerAudio::SampleRate;
 
+// The taps, each with its takes.
+const std::string Taps[] = {"ButtonPressed", "ButtonPressed.2", "ButtonPressed.3", "Button_1",     "Button_1.2",
+                            "Button_1.3",    "RadioButton",     "RadioButton.2",   "RadioButton.3"};
+
 // clang-format off
 const std::string Effects[] = {
-    "Button_1", "ButtonPressed", "ButtonRelease", "RadioButton", "Bubble", "CalculateIncome", "TakeOperationCompleted",
+    "Button_1", "Button_1.2", "Button_1.3", "ButtonPressed", "ButtonPressed.2", "ButtonPressed.3", "ButtonRelease",
+    "RadioButton", "RadioButton.2", "RadioButton.3", "Bubble", "CalculateIncome", "TakeOperationCompleted",
     "DailyChanceSpin", "DailyChanceSpinWin", "Cash", "LevelUp", "TakeGold", "PayGold", "QuizCountdown_1",
     "QuizCountdown_3", "QuizTimer", "MiniGameRovelverRotate", "MiniGameWinning", "MiniGameLosing", "MiniGameTick",
     "MiniGameCross", "MiniGameImageGuessChangeImageType", "GunFire", "GunFill", "GunReady", "DiceRotate"};
@@ -69,29 +77,85 @@ TEST(Audio, TheQuizClockTicksAsLoudAsTheQuietestOtherEffect) {
     const auto loudness = [](const std::string& name) { return Measure(Load("sounds/" + name)).Loudness; };
     double quietest = 0;
     for (const std::string& name : Effects) {
-        // Nothing plays the release of a button.
-        if (name != "QuizTimer" && name != "ButtonRelease") quietest = std::min(quietest, loudness(name));
+        // Nothing plays the release of a button, and the wheel's ticks, which come up to forty a second, are softer.
+        if (name != "QuizTimer" && name != "ButtonRelease" && name != "DailyChanceSpin") {
+            quietest = std::min(quietest, loudness(name));
+        }
     }
     EXPECT_NEAR(loudness("QuizTimer"), quietest, 0.5);
 }
 
+double LoudestMoment(const SoundMeter::Sound& sound, double seconds) {
+    return std::ranges::max(SoundMeter::LoudnessOverTime(sound, seconds, 0.01));
+}
+
 // A tap is over in a moment, so its loudest 100 ms must stand 6 LU over the music that it lands on, and over the
-// loudest moment of that music too.
+// loudest moment of that music too; but no more than 10, or it startles.
 TEST(Audio, ATapStandsOverTheMusicOfEveryCountry) {
-    const auto loudest = [](const SoundMeter::Sound& sound, double seconds) {
-        return std::ranges::max(SoundMeter::LoudnessOverTime(sound, seconds, 0.01));
-    };
     for (const std::string music : {"Iran", "Turkey", "Emirate", "Register"}) {
         const SoundMeter::Sound loop = Load("music/" + music, true);
         const double loudness = Measure(loop).Loudness;
-        const double loudestMoment = loudest(loop, 0.4);
-        for (const std::string tap : {"ButtonPressed", "Button_1", "RadioButton"}) {
+        const double loudestMoment = LoudestMoment(loop, 0.4);
+        for (const std::string& tap : Taps) {
             SCOPED_TRACE(music + " under " + tap);
-            const double heard = loudest(Load("sounds/" + tap), 0.1);
+            const double heard = LoudestMoment(Load("sounds/" + tap), 0.1);
             EXPECT_GE(heard, loudness + 6);
+            EXPECT_LE(heard, loudness + 10);
             EXPECT_GE(heard, loudestMoment);
         }
     }
+}
+
+// A tap is a skin or wood struck, with no pitch to rub against the music: no more than 90% of its power lies within
+// 3% of its strongest frequency, where a struck bar's holds all but a trace of it. Its takes differ a little
+// in pitch, and hardly in level, as one hand's strokes do.
+TEST(Audio, ATapHasNoPitchAndItsTakesDifferALittle) {
+    for (const std::string tap : {"ButtonPressed", "Button_1", "RadioButton"}) {
+        SCOPED_TRACE(tap);
+        std::vector<double> strongest;
+        std::vector<double> levels;
+        for (const std::string take : {"", ".2", ".3"}) {
+            const SoundMeter::Sound sound = Load("sounds/" + tap + take);
+            const std::span<const float> samples =
+                std::span(sound.Samples).first(std::min<std::size_t>(sound.Samples.size(), Rate / 5));
+            const Testing::WindowedSound windowed(samples, Rate);
+            std::vector<std::pair<double, double>> powers;
+            for (double hertz = 100; hertz < 8000; hertz += 5) {
+                powers.emplace_back(hertz, std::pow(windowed.Strength(hertz), 2));
+            }
+            const auto top = std::ranges::max(powers, {}, &std::pair<double, double>::second).first;
+            double near = 0;
+            double all = 0;
+            for (const auto& [hertz, power] : powers) {
+                all += power;
+                if (std::abs(hertz - top) <= 0.03 * top) near += power;
+            }
+            EXPECT_LT(near / all, 0.9) << take;
+            strongest.push_back(top);
+            levels.push_back(LoudestMoment(sound, 0.1));
+        }
+        const auto [lowest, highest] = std::ranges::minmax(levels);
+        EXPECT_LT(highest - lowest, 2);
+        const auto [low, high] = std::ranges::minmax(strongest);
+        EXPECT_GT(high / low, 1.01);
+        EXPECT_LT(high / low, 1.1);
+    }
+}
+
+// The prize wheel ticks at most once a buffer of the mixer, 43 times a second, each tick cutting off the one before;
+// even then no 100 ms of it is louder than a tap.
+TEST(Audio, TheWheelsTicksAreNoLouderThanATap) {
+    const SoundMeter::Sound tick = Load("sounds/DailyChanceSpin");
+    SoundMeter::Sound spin = tick;
+    spin.Samples.clear();
+    const std::size_t each = Rate / 43;
+    while (spin.Samples.size() < static_cast<std::size_t>(Rate)) {
+        spin.Samples.insert(spin.Samples.end(), tick.Samples.begin(),
+                            tick.Samples.begin() + static_cast<std::ptrdiff_t>(std::min(each, tick.Samples.size())));
+    }
+    double quietestTap = 0;
+    for (const std::string& tap : Taps) quietestTap = std::min(quietestTap, LoudestMoment(Load("sounds/" + tap), 0.1));
+    EXPECT_LE(LoudestMoment(spin, 0.1), quietestTap);
 }
 
 TEST(Audio, EveryTrackIsQuietAndLoopsWithoutAClickOrAGap) {

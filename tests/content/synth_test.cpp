@@ -19,6 +19,7 @@
 
 #include <fmt/format.h>
 
+#include "support/spectrum.h"
 #include "synth/mixer.h"
 #include "synth/score.h"
 #include "synth/voice.h"
@@ -91,19 +92,13 @@ TEST(Synth, ANoteAtTheEndOfALoopRingsOnInTuneAtItsStart) {
     EXPECT_NEAR(Period(std::span(sound).first(SampleRate / 2)), SampleRate / 440.0, 1);
 }
 
-// How far a note is from `hertz`, in cents: the peak of its spectrum near there, under a smooth window, narrowed down
-// by thirds. It reads the fundamental itself, whatever the overtones do.
-double CentsOff(std::span<const float> sound, double hertz) {
-    const std::size_t start = SampleRate / 20;
-    const std::size_t count = std::min<std::size_t>(sound.size() - start, SampleRate * 2 / 5);
-    const auto strength = [&](double frequency) {
-        std::complex<double> sum;
-        for (std::size_t i = 0; i < count; ++i) {
-            const double window = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / count);
-            sum += window * sound[start + i] * std::polar(1.0, -2 * std::numbers::pi * frequency * i / SampleRate);
-        }
-        return std::abs(sum);
-    };
+// How far a note is from `hertz`, in cents, between `from` and `to` seconds: the peak of its spectrum near there, under
+// a smooth window, narrowed down by thirds. It reads the fundamental itself, whatever the overtones do.
+double CentsOff(std::span<const float> sound, double hertz, double from = 0.05, double to = 0.45) {
+    const auto start = static_cast<std::size_t>(from * SampleRate);
+    const std::size_t count = std::min(sound.size() - start, static_cast<std::size_t>((to - from) * SampleRate));
+    const Testing::WindowedSound windowed(sound.subspan(start, count), SampleRate);
+    const auto strength = [&](double frequency) { return windowed.Strength(frequency); };
     // The main lobe of the window is four times as wide as the resolution of the span.
     double low = hertz - 2.0 * SampleRate / count;
     double high = hertz + 2.0 * SampleRate / count;
@@ -118,8 +113,23 @@ double CentsOff(std::span<const float> sound, double hertz) {
     return 1200 * std::log2((low + high) / 2 / hertz);
 }
 
+// When a note has fallen 30 dB under its loudest 50 ms, in seconds: the end of what rings on.
+double RingsUntil(std::span<const float> sound) {
+    const std::size_t span = SampleRate / 20;
+    std::vector<double> levels;
+    for (std::size_t i = 0; i + span <= sound.size(); i += span) {
+        double sum = 0;
+        for (std::size_t j = i; j < i + span; ++j) sum += sound[j] * sound[j];
+        levels.push_back(sum);
+    }
+    const double loudest = std::ranges::max(levels);
+    const auto last =
+        std::find_if(levels.rbegin(), levels.rend(), [&](double level) { return level > loudest / 1000; });
+    return static_cast<double>(levels.rend() - last) / 20;
+}
+
 // The sampled instruments have a key for each semitone; koron and sori retune the nearest one, and each key is tuned
-// to what its sample really sounds, so that the ney, whose samples are flat, is in tune too.
+// to what its sample really sounds, so that a sample recorded off its key is in tune too.
 TEST(Synth, ASampledInstrumentPlaysEveryNoteInTuneQuarterTonesAndAll) {
     const std::tuple<std::string, std::string, double> notes[] = {
         {"kanun", "E4", 329.63}, {"kanun", "Ep4", 320.24}, {"kanun", "Eb4", 311.13}, {"kanun", "F>4", 359.46},
@@ -153,11 +163,22 @@ TEST(Synth, EveryNoteOfEveryScoreIsInTune) {
         }
     }
     ASSERT_GT(notes.size(), 50u);
+    // At its start, and for as long as it rings on in the second that follows, all of it and its end: a sample's loop
+    // may be off its attack, and a string may drift as it dies away.
+    int rings = 0;
     for (const auto& [key, note] : notes) {
         SCOPED_TRACE(fmt::format("{} at {:.2f} Hz", note.Voice->Name, note.Hertz));
         const Samples sound = PlayNote(*note.Voice, note.Hertz, std::max(note.Length, 0.5));
         EXPECT_NEAR(CentsOff(sound, note.Hertz), 0, 3);
+        const double ringsUntil = std::min(RingsUntil(sound), 1.3);
+        if (ringsUntil < 0.6) continue;
+        EXPECT_NEAR(CentsOff(sound, note.Hertz, 0.3, ringsUntil), 0, 5) << "as it rings on";
+        if (ringsUntil >= 0.9) {
+            EXPECT_NEAR(CentsOff(sound, note.Hertz, ringsUntil - 0.5, ringsUntil), 0, 5) << "at its end";
+        }
+        ++rings;
     }
+    EXPECT_GT(rings, 50);
 }
 
 // A hammer strikes a santur's string at once: the sound rises from 20 dB under its peak to within 1 dB of it in a few

@@ -28,32 +28,37 @@ constexpr Instrument Drum(int key) {
 // The sampled voices are the nearest instruments of the General MIDI set, chosen by ear and by their attack, ringing
 // time and brightness: the santur is the hammered dulcimer, the kanun the koto (a plucked zither), the setar the
 // shamisen (a small, dry, long-necked lute; the sitar's buzzing bridge sounds Indian), the oud the nylon-string guitar
-// (the darkest), the ney the shakuhachi (an end-blown flute), the bell the celesta, and the tombak's dum and tak a low
-// conga and a muted high one, a single drum with its two strokes. What no instrument of the set plays stays our own:
-// the clink of coins, a falling drop, a latch, the knock of wood at any pitch (the kit's blocks have two) and a shaker
-// that answers at once (the kit's swells for 40 ms, too slow for a tap).
+// (the darkest), the ney the pan flute (blown across its edge, breathy), the bass the fretless bass, the pad the
+// new-age pad, the bell the celesta, and the tombak's dum and tak a low conga and a muted high one, a single drum with
+// its two strokes. Each holds its pitch as it rings, or is followed: the loops of the shakuhachi, the acoustic bass and
+// the warm pad stand 8 to 19 cents off their attacks. What no instrument of the set plays stays our own: the clink of
+// coins, a falling drop, a latch, the knock of wood at any pitch (the kit's blocks have two) and a shaker that answers
+// at once (the kit's swells for 40 ms, too slow for a tap).
 // clang-format off
 const std::vector<Voice> Voices = {
-    // The dulcimer's samples swell for 3 ms before the strike, softer than a santur's hammer.
+    // The dulcimer's samples swell for 3 ms before the strike, softer than a santur's hammer. From D5 to A5 they rise by
+    // 10 cents in their first second, and are held to their pitch as they ring.
     {.Name = "santur", .RingSeconds = 2.4,
-     .Sampled = Instrument{.Program = 15, .SkippedFrames = 150, .AttackTimecents = 1242}},
+     .Sampled = Instrument{.Program = 15, .SkippedFrames = 150, .AttackTimecents = 1242, .FollowsItsDrift = true}},
     {.Name = "kanun", .RingSeconds = 1.6, .Sampled = Program(107)},
     {.Name = "setar", .RingSeconds = 1.5, .Sampled = Program(106)},
-    {.Name = "oud", .RingSeconds = 1.3, .Sampled = Program(24)},
-    {.Name = "bass", .RingSeconds = 1.6, .Sampled = Program(32)},
+    // The guitar's strings fall flat by 7 cents as they die away.
+    {.Name = "oud", .RingSeconds = 1.3, .Sampled = Instrument{.Program = 24, .FollowsItsDrift = true}},
+    {.Name = "bass", .RingSeconds = 1.6, .Sampled = Program(35)},
     {.Name = "marimba", .RingSeconds = 0.7, .Sampled = Program(12)},
-    // The marimba held by a hand: a tap that the next one never cuts off while it still rings.
-    {.Name = "tap", .RingSeconds = 0.7, .DampSeconds = 0.15, .Sampled = Program(12)},
     {.Name = "bell", .RingSeconds = 1.1, .Sampled = Program(8)},
     // The high modes ring only for an instant: the glint of metal on metal.
     {.Name = "coin", .AttackSeconds = 0.001, .RingSeconds = 0.4,
      .Partials = {{1, 1, 1}, {1.007, 0.4, 0.8}, {2.32, 0.3, 0.5}, {3.9, 0.12, 0.3}, {5.95, 0.08, 0.15}, {8.4, 0.05, 0.08}},
      .Noise = {0.2, 2.5, 2, 0.02}},
     {.Name = "drop", .AttackSeconds = 0.004, .RingSeconds = 0.18, .Bend = -0.45, .Partials = {{1, 1, 1}}},
-    {.Name = "ney", .RingSeconds = 0.35, .IsHeld = true, .Sampled = Program(77)},
-    {.Name = "pad", .RingSeconds = 2, .IsHeld = true, .Sampled = Program(89)},
+    {.Name = "ney", .RingSeconds = 0.35, .IsHeld = true, .Sampled = Program(75)},
+    {.Name = "pad", .RingSeconds = 2, .IsHeld = true, .Sampled = Program(88)},
     {.Name = "dum", .Pitch = 105, .RingSeconds = 0.4, .Sampled = Drum(64)},
     {.Name = "tak", .Pitch = 520, .RingSeconds = 0.11, .Sampled = Drum(62)},
+    // A finger on the low bongo's skin: the taps of buttons and rows. A note tunes it, faster or slower, from its own
+    // pitch at A4.
+    {.Name = "finger", .RingSeconds = 0.12, .Sampled = Instrument{.DrumKey = 61, .RiseSeconds = 0.0015}},
     {.Name = "wood", .Pitch = 900, .AttackSeconds = 0.001, .RingSeconds = 0.08,
      .Partials = {{1, 1, 1}, {2.57, 0.3, 0.5}}, .Noise = {0.3, 2, 1, 0.015}},
     {.Name = "latch", .Pitch = 1500, .AttackSeconds = 0.0005, .RingSeconds = 0.06,
@@ -116,18 +121,41 @@ const Voice* FindVoice(std::string_view name) {
     return found == Voices.end() ? nullptr : &*found;
 }
 
-Samples PlayNote(const Voice& voice, double hertz, double seconds) {
-    if (voice.Sampled && voice.DampSeconds > 0) {
-        Samples note = PlaySampledNote(voice, hertz, seconds);
-        const auto damped = static_cast<std::size_t>(voice.DampSeconds * SampleRate);
-        const std::size_t fade = damped / 2;
-        note.resize(std::min(note.size(), damped + fade));
-        for (std::size_t i = damped; i < note.size(); ++i) {
-            note[i] *= static_cast<float>(0.5 + 0.5 * std::cos(Turn / 2 * static_cast<double>(i - damped) / fade));
+namespace {
+
+// A sampled note, a drum retuned by playing its sound faster or slower, and a strike that rises as the voice asks.
+Samples PlaySampled(const Voice& voice, double hertz, double seconds) {
+    Samples note = PlaySampledNote(voice, hertz, seconds);
+    if (voice.Sampled->Program < 0 && std::abs(hertz / voice.Pitch - 1) > 1e-4 && note.size() > 1) {
+        const Samples struck = std::move(note);
+        const double rate = hertz / voice.Pitch;
+        note.assign(static_cast<std::size_t>(static_cast<double>(struck.size() - 1) / rate), 0);
+        for (std::size_t i = 0; i < note.size(); ++i) {
+            const double at = static_cast<double>(i) * rate;
+            const auto before = static_cast<std::size_t>(at);
+            const auto share = static_cast<float>(at - static_cast<double>(before));
+            note[i] = struck[before] + share * (struck[before + 1] - struck[before]);
         }
-        return note;
     }
-    if (voice.Sampled) return PlaySampledNote(voice, hertz, seconds);
+    // From where the strike is heard, a hundredth of its peak.
+    float peak = 0;
+    for (const float sample : note) peak = std::max(peak, std::abs(sample));
+    const auto onset = static_cast<std::size_t>(
+        std::ranges::find_if(note, [&](float sample) { return std::abs(sample) > peak / 100; }) - note.begin());
+    const auto rise = static_cast<std::size_t>(voice.Sampled->RiseSeconds * SampleRate);
+    for (std::size_t i = 0; i < std::min(note.size(), onset + rise); ++i) {
+        const double share = static_cast<double>(i) < static_cast<double>(onset)
+                                 ? 0
+                                 : static_cast<double>(i - onset) / static_cast<double>(rise);
+        note[i] *= static_cast<float>(0.5 - 0.5 * std::cos(Turn / 2 * share));
+    }
+    return note;
+}
+
+}  // namespace
+
+Samples PlayNote(const Voice& voice, double hertz, double seconds) {
+    if (voice.Sampled) return PlaySampled(voice, hertz, seconds);
     Samples note;
     std::vector<double> phases;
     for (const Partial& partial : voice.Partials) {

@@ -39,6 +39,10 @@ struct Instrument {
     // Added to the font's attack of the volume envelope, in timecents (1200 doubles it): a sample entered part-way
     // rises over a millisecond or two, so that it does not click.
     double AttackTimecents = 0;
+    // A sample whose strike is steeper than a hand's rises over this long, in seconds, so that it does not click.
+    double RiseSeconds = 0;
+    // Whether its pitch is followed as it rings, rather than tuned once: for samples whose pitch drifts.
+    bool FollowsItsDrift = false;
 };
 
 // An instrument: a sampled one of the sound font, or our own, made of partials and a band of noise that swell, then
@@ -56,8 +60,6 @@ struct Voice {
     double Bend = 0;
     // How far the pitch wavers, as a share of it.
     double Vibrato = 0;
-    // When a sampled voice is stopped by hand, in seconds: it then fades to silence in half as long again.
-    double DampSeconds = 0;
     std::vector<Partial> Partials;
     Synth::Noise Noise;
     // In place of the partials and the noise. Its key is held for `RingSeconds`, or for the note of a held voice.
