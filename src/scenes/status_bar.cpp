@@ -34,7 +34,9 @@ Node Identity(UIController& bar) {
         .Gap(4)
         .Justify(Align::Centre)
         .MinHeight(Metrics::TouchSize)
-        .MinWidth(180)
+        // Room for a short nickname beside the level. A longer one shrinks into it, so that at the narrowest column
+        // an event's long name still has its line beside it.
+        .MinWidth(120)
         .Grow();
 }
 
@@ -58,9 +60,10 @@ Node Country(UIController& bar) {
     bar.DefaultEventFlagImageSprite = "emoji/party-popper";
     const Node flag = Node().Size(36);
     bar.CountryFlagSpriteRenderer = flag.Add<Engine::Sprite>("", 0.5f);
+    // An event's name keeps to one line: broken in two at the narrowest column, its words came out far smaller. It
+    // shrinks a little further than a count, so that a rich player's counts beside it keep their room too.
     TextStyle code = Count;
-    code.MaxLines = 2;
-    code.MinSize = 13;
+    code.MinSize = 14;
     code.Alignment = Align::Centre;
     return Counter("Country", bar.CountryButtonObject, flag, Text(bar.CountryCodeTextMesh, code))
         .Holds({

@@ -9,6 +9,9 @@
 
 namespace Testing {
 
+// The sizes that screens are looked at in. The last shows the narrowest column that the camera allows.
+inline constexpr Platform::PixelSize ScreenSizes[] = {{540, 960}, {1080, 2340}, {1280, 720}, {521, 1000}};
+
 struct Screen {
     std::string Name;
     // Brings the screen up, starting from a registered player on the home view.

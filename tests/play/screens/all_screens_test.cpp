@@ -18,9 +18,6 @@ namespace {
 using namespace Korvel;
 using GamePlay::DataListViewBase;
 
-// The last shows the narrowest column that the camera allows.
-constexpr Platform::PixelSize Sizes[] = {{540, 960}, {1080, 2340}, {1280, 720}, {521, 1000}};
-
 // The buttons, rows, tabs, choices and fields that should answer a tap.
 std::set<Engine::Object*> Controls() {
     std::set<Engine::Object*> controls;
@@ -130,7 +127,7 @@ TEST_P(AllScreens, Fits) {
     GetParam().Open(*this);
     Settle();
 
-    for (const Platform::PixelSize size : Sizes) {
+    for (const Platform::PixelSize size : ScreenSizes) {
         const std::string sizeName = fmt::format("{}x{}", size.Width, size.Height);
         Driver().Resize(size);
         Step();

@@ -80,6 +80,12 @@ LIST_SCREENS(Travel,
                             game.Tap("Status/GoodGrade");
                             game.Tap("Charities/Row_1");
                         }),
+                 {"EventLongestName",
+                  [](GameTest& game) {
+                      game.Options.Utc = AtRoundWithLongestName(game.Options.Utc);
+                      Online("", EnterRunningEvent).Open(game);
+                  },
+                  false},
                  {"Charities", [](GameTest& game) { game.Tap("Status/GoodGrade"); }},
                  {"CharitiesNone",
                   [](GameTest& game) {
