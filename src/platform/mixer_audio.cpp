@@ -545,7 +545,10 @@ private:
 };
 
 MixerAudio::MixerAudio() = default;
-MixerAudio::~MixerAudio() = default;
+// What still sounds as the game ends falls silent too.
+MixerAudio::~MixerAudio() {
+    Close();
+}
 
 std::unique_ptr<AudioSource> MixerAudio::CreateSource() {
     return std::make_unique<Source>(*this);

@@ -94,7 +94,7 @@ protected:
     }
 
     std::unique_ptr<AudioSource> Play(const std::filesystem::path& clip, bool loop) {
-        auto source = audio_.CreateSource();
+        auto source = audio_->CreateSource();
         source->SetClip(clip);
         source->SetLoop(loop);
         source->Play();
@@ -111,7 +111,7 @@ protected:
 
     void Run(int frames) {
         for (int frame = 0; frame < frames; ++frame) {
-            audio_.Update();
+            audio_->Update();
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
@@ -121,7 +121,7 @@ protected:
     }
 
     const std::filesystem::path heard_ = DataFolder / "heard.raw";
-    MixerAudio audio_;
+    std::unique_ptr<MixerAudio> audio_ = std::make_unique<MixerAudio>();
 };
 
 TEST_F(MixerAudioTest, MixesSourcesAndKeepsMusicAcrossAPause) {
@@ -131,14 +131,14 @@ TEST_F(MixerAudioTest, MixesSourcesAndKeepsMusicAcrossAPause) {
     const auto second = Play(4, false);
     PlayOut(*second);
     first->Play();
-    audio_.SetPaused(true);
+    audio_->SetPaused(true);
     EXPECT_TRUE(WasHeard(534));
     EXPECT_FALSE(first->IsPlaying());
 
-    audio_.SetPaused(false);
+    audio_->SetPaused(false);
     second->Play();
     PlayOut(*second);
-    audio_.SetPaused(true);
+    audio_->SetPaused(true);
     EXPECT_TRUE(WasHeard(504));
     EXPECT_THAT(Failures, testing::IsEmpty());
 }
@@ -150,33 +150,42 @@ TEST_F(MixerAudioTest, ALoopRisesFromSilenceAtItsStart) {
         const auto other = streamed ? nullptr : Play(1, true);
         const auto music = Play(20000, true);
         Run(10);
-        audio_.SetPaused(true);
+        audio_->SetPaused(true);
         const std::vector<float> samples = Heard(heard_);
         const auto first = std::ranges::find_if(samples, [](float sample) { return sample > 100.0f / 32768; });
         ASSERT_NE(first, samples.end());
         EXPECT_LT(*first, 2000.0f / 32768);
         EXPECT_TRUE(WasHeard(streamed ? 20000 : 20001));
-        audio_.SetPaused(false);
+        audio_->SetPaused(false);
     }
 }
 
-// Whatever stops before its end falls silent over milliseconds, whether it is stopped, or the card closes under it.
+// Whatever stops before its end falls silent over milliseconds, whether it is stopped, or the card closes under it at a
+// pause or as the game ends.
 TEST_F(MixerAudioTest, AStoppedSoundFallsSilentWithoutAStep) {
-    const std::pair<bool, bool> cases[] = {{true, false}, {false, false}, {true, true}, {false, true}};
-    for (const auto& [loop, pauses] : cases) {
-        SCOPED_TRACE(fmt::format("{}, {}", loop ? "a loop" : "an effect", pauses ? "paused" : "stopped"));
-        const auto sound = Play(Write("loud", Steady(20000, -20000)), loop);
-        Run(10);
-        if (!pauses) sound->Stop();
-        Run(3);
-        audio_.SetPaused(true);
-        const std::vector<float> samples = Heard(heard_);
-        ASSERT_FALSE(samples.empty());
-        EXPECT_GT(std::ranges::count(samples, 20000.0f / 32768), 1000);
-        EXPECT_LT(LargestStepAfter(samples, 20000.0f / 32768), 0.005f);
-        EXPECT_EQ(samples.back(), 0);
-        audio_.SetPaused(false);
-        std::filesystem::remove(heard_);
+    enum class End { Stop, Pause, Quit };
+    for (const bool loop : {true, false}) {
+        for (const End end : {End::Stop, End::Pause, End::Quit}) {
+            SCOPED_TRACE(fmt::format("{}, {}", loop ? "a loop" : "an effect", static_cast<int>(end)));
+            auto sound = Play(Write("loud", Steady(20000, -20000)), loop);
+            Run(10);
+            if (end == End::Stop) sound->Stop();
+            Run(end == End::Stop ? 3 : 0);
+            if (end == End::Quit) {
+                sound.reset();
+                audio_.reset();
+            } else {
+                audio_->SetPaused(true);
+            }
+            const std::vector<float> samples = Heard(heard_);
+            ASSERT_FALSE(samples.empty());
+            EXPECT_GT(std::ranges::count(samples, 20000.0f / 32768), 1000);
+            EXPECT_LT(LargestStepAfter(samples, 20000.0f / 32768), 0.005f);
+            EXPECT_EQ(samples.back(), 0);
+            sound.reset();
+            audio_ = std::make_unique<MixerAudio>();
+            std::filesystem::remove(heard_);
+        }
     }
 }
 
@@ -190,14 +199,14 @@ TEST_F(MixerAudioTest, LoudSoundsThatMeetAreHeldUnderTheCeiling) {
         const auto first = Play(Write("first", Steady(left, right)), false);
         const auto second = Play(Write("second", Steady(left, right)), false);
         PlayOut(*second);
-        audio_.SetPaused(true);
+        audio_->SetPaused(true);
         const std::vector<float> samples = Heard(heard_);
         float loudest = 0;
         for (const float sample : samples) loudest = std::max(loudest, std::abs(sample));
         EXPECT_LE(loudest, MixerAudio::Ceiling + 1e-6f);
         EXPECT_GT(loudest, MixerAudio::Ceiling - 0.01f);
         EXPECT_THAT(Failures, testing::IsEmpty());
-        audio_.SetPaused(false);
+        audio_->SetPaused(false);
         std::filesystem::remove(heard_);
     }
 }
@@ -208,7 +217,7 @@ TEST_F(MixerAudioTest, TheWaveBetweenTheSamplesIsHeldUnderTheCeilingToo) {
     for (int i = 0; i < 16000; ++i) frames.emplace_back(i % 4 < 2 ? 26000 : -26000, 0);
     const auto sound = Play(Write("quarter", frames), true);
     Run(20);
-    audio_.SetPaused(true);
+    audio_->SetPaused(true);
     const std::vector<float> samples = Heard(heard_);
     const InterSampleTaps taps;
     float loudest = 0;
@@ -229,7 +238,7 @@ TEST_F(MixerAudioTest, TwoMusicsPlayAtOnceEachFromItsFile) {
     const auto coming = Play(second, true);
     Run(10);
     EXPECT_LT(Resident() - before, 4 << 20);
-    audio_.SetPaused(true);
+    audio_->SetPaused(true);
     EXPECT_TRUE(WasHeard(1030));
     EXPECT_THAT(Failures, testing::IsEmpty());
 }
@@ -252,7 +261,7 @@ TEST(MixerAudio, RefusesACardThatGivesOtherThanItNeeds) {
 TEST_F(MixerAudioTest, MutedMusicLeavesTheCardClosed) {
     const auto music = Play(1000, true);
     music->SetVolume(0);
-    audio_.Update();
+    audio_->Update();
     EXPECT_TRUE(music->IsPlaying());
     EXPECT_FALSE(FileExists(heard_));
 }
@@ -261,7 +270,7 @@ TEST_F(MixerAudioTest, WithoutACardEffectsEndAndLoopsGoOn) {
     setenv("SDL_AUDIODRIVER", "absent", 1);
     const auto music = Play(1000, true);
     const auto effect = Play(30, false);
-    audio_.Update();
+    audio_->Update();
     EXPECT_TRUE(music->IsPlaying());
     EXPECT_FALSE(effect->IsPlaying());
     EXPECT_THAT(Failures, testing::IsEmpty());
@@ -272,8 +281,8 @@ TEST_F(MixerAudioTest, WithoutACardItSaysSoInOneLine) {
     setenv("AUDIODEV", "hw:99", 1);
     testing::internal::CaptureStderr();
     const auto music = Play(1000, true);
-    audio_.Update();
-    audio_.Update();
+    audio_->Update();
+    audio_->Update();
     unsetenv("AUDIODEV");
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "velmora: no sound device could be opened, so the game plays without sound\n");
