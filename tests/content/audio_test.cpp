@@ -90,9 +90,10 @@ double LoudestMoment(const SoundMeter::Sound& sound, double seconds) {
 }
 
 // A tap is over in a moment, so its loudest 100 ms must stand 6 LU over the music that it lands on, and over the
-// loudest moment of that music too; but no more than 10, or it startles.
-TEST(Audio, ATapStandsOverTheMusicOfEveryCountry) {
-    for (const std::string music : {"Iran", "Turkey", "Emirate", "Register"}) {
+// loudest moment of that music too; but no more than 9, or it startles. The quiz's music is as loud under the answers'
+// taps as a country's is under the game's.
+TEST(Audio, ATapStandsOverEveryMusic) {
+    for (const std::string music : {"Iran", "Turkey", "Emirate", "Register", "Quiz"}) {
         const SoundMeter::Sound loop = Load("music/" + music, true);
         const double loudness = Measure(loop).Loudness;
         const double loudestMoment = LoudestMoment(loop, 0.4);
@@ -100,7 +101,7 @@ TEST(Audio, ATapStandsOverTheMusicOfEveryCountry) {
             SCOPED_TRACE(music + " under " + tap);
             const double heard = LoudestMoment(Load("sounds/" + tap), 0.1);
             EXPECT_GE(heard, loudness + 6);
-            EXPECT_LE(heard, loudness + 10);
+            EXPECT_LE(heard, loudness + 9);
             EXPECT_GE(heard, loudestMoment);
         }
     }
