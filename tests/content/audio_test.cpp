@@ -73,18 +73,6 @@ TEST(Audio, EveryEffectStartsAtOnceAndEndsInSilence) {
     }
 }
 
-TEST(Audio, TheQuizClockTicksAsLoudAsTheQuietestOtherEffect) {
-    const auto loudness = [](const std::string& name) { return Measure(Load("sounds/" + name)).Loudness; };
-    double quietest = 0;
-    for (const std::string& name : Effects) {
-        // Nothing plays the release of a button, and the wheel's ticks, which come up to forty a second, are softer.
-        if (name != "QuizTimer" && name != "ButtonRelease" && name != "DailyChanceSpin") {
-            quietest = std::min(quietest, loudness(name));
-        }
-    }
-    EXPECT_NEAR(loudness("QuizTimer"), quietest, 0.5);
-}
-
 double LoudestMoment(const SoundMeter::Sound& sound, double seconds) {
     return std::ranges::max(SoundMeter::LoudnessOverTime(sound, seconds, 0.01));
 }
@@ -105,6 +93,17 @@ TEST(Audio, ATapStandsOverEveryMusic) {
             EXPECT_GE(heard, loudestMoment);
         }
     }
+}
+
+// The clock ticks all through a quiz, under the answers' taps; but each tick stands over the quiz's music as a tap
+// does, 6 LU over its loudness and over its loudest moment, or the player loses count.
+TEST(Audio, TheQuizClockStandsOverTheQuizMusicAndUnderEveryTap) {
+    const auto heard = [](const std::string& name) { return LoudestMoment(Load("sounds/" + name), 0.1); };
+    const double clock = heard("QuizTimer");
+    for (const std::string& tap : Taps) EXPECT_LE(clock, heard(tap)) << tap;
+    const SoundMeter::Sound music = Load("music/Quiz", true);
+    EXPECT_GE(clock, Measure(music).Loudness + 6);
+    EXPECT_GE(clock, LoudestMoment(music, 0.4));
 }
 
 // A tap is a skin or wood struck, with no pitch to rub against the music: no more than 90% of its power lies within

@@ -61,6 +61,10 @@ const std::vector<Voice> Voices = {
     {.Name = "finger", .RingSeconds = 0.12, .Sampled = Instrument{.DrumKey = 61, .RiseSeconds = 0.0015}},
     {.Name = "wood", .Pitch = 900, .AttackSeconds = 0.001, .RingSeconds = 0.08,
      .Partials = {{1, 1, 1}, {2.57, 0.3, 0.5}}, .Noise = {0.3, 2, 1, 0.015}},
+    // The quiz's clock: the same block, ringing a little longer, so that a tick stands over the music without a
+    // sharper peak.
+    {.Name = "clock", .Pitch = 900, .AttackSeconds = 0.001, .RingSeconds = 0.15,
+     .Partials = {{1, 1, 1}, {2.57, 0.3, 0.5}}, .Noise = {0.3, 2, 1, 0.015}},
     {.Name = "latch", .Pitch = 1500, .AttackSeconds = 0.0005, .RingSeconds = 0.06,
      .Partials = {{1, 0.5, 1}, {1.73, 0.4, 0.8}, {2.9, 0.3, 0.6}}, .Noise = {1.2, 1.6, 1.5, 0.03}},
     {.Name = "clap", .Pitch = 1300, .RingSeconds = 0.11, .Sampled = Drum(39)},
