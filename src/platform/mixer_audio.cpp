@@ -221,11 +221,19 @@ public:
         constexpr int reach = InterSampleTaps::Reach;
         for (int i = 0; i + 1 < count; i += 2) {
             float loudest = 0;
+            const auto slot = static_cast<std::size_t>(frame_ % (2 * reach));
             for (int channel = 0; channel < 2; ++channel) {
+                // Each sample is written twice, so that the latest 2 * reach of them always lie in a row.
                 History& history = histories_[channel];
-                history[frame_ % history.size()] = samples[i + channel];
-                const auto at = [&](int j) { return history[(frame_ + 1 + j) % history.size()]; };
-                loudest = std::max({loudest, std::abs(at(reach - 1)), taps_.Between(at)});
+                history[slot] = history[slot + 2 * reach] = samples[i + channel];
+                const float* window = history.data() + slot + 1;
+                float largest = 0;
+                for (int j = 0; j < 2 * reach; ++j) largest = std::max(largest, std::abs(window[j]));
+                loudest = std::max(loudest, std::abs(window[reach - 1]));
+                // Most of the time the samples alone show that nothing between them can reach the ceiling.
+                if (largest * taps_.Bound() > MixerAudio::Ceiling) {
+                    loudest = std::max(loudest, taps_.Between([window](int j) { return window[j]; }));
+                }
             }
             const float needed = loudest > MixerAudio::Ceiling ? MixerAudio::Ceiling / loudest : 1.0f;
             // The lowest gain that any frame still in the delay needs, let go of slowly. The needs kept rise from the
@@ -253,8 +261,8 @@ public:
 private:
     // Of the way back to full gain, each frame: about 150 ms to recover.
     static constexpr float ReleaseShare = 1.0f / (0.15f * MixerAudio::SampleRate);
-    // One channel's latest samples, as many as the wave between two of them is drawn from.
-    using History = std::array<float, 2 * InterSampleTaps::Reach>;
+    // One channel's latest samples, as many as the wave between two of them is drawn from, each kept twice.
+    using History = std::array<float, 4 * InterSampleTaps::Reach>;
 
     // A ring of the frames whose need is still in sight, from `oldest_` to before `newest_`: nothing is allocated on
     // the mixer's thread.

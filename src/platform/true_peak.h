@@ -27,11 +27,20 @@ public:
                 taps[j] = static_cast<float>(window * sinc);
                 sum += window * sinc;
             }
-            for (float& tap : taps) tap = static_cast<float>(tap / sum);
+            double reach = 0;
+            for (float& tap : taps) {
+                tap = static_cast<float>(tap / sum);
+                reach += std::abs(tap);
+            }
+            bound_ = std::max(bound_, static_cast<float>(reach));
         }
     }
 
     const std::array<Phase, Factor - 1>& Phases() const { return phases_; }
+
+    // How far the wave between the samples can rise over the largest of them: no point between can pass `Bound()`
+    // times the largest magnitude of the samples that it is drawn from.
+    float Bound() const { return bound_; }
 
     // The largest magnitude between the samples `at(Reach - 1)` and `at(Reach)`, of the samples `at(0)` to
     // `at(2 * Reach - 1)`.
@@ -49,6 +58,7 @@ public:
 
 private:
     std::array<Phase, Factor - 1> phases_{};
+    float bound_ = 0;
 };
 
 }  // namespace Platform
