@@ -2,20 +2,21 @@
 # check_reads.sh MANIFEST COMMAND...: runs the compilation COMMAND, and fails it when the compiler read a file that its
 # target may not see, or when a file of a layer read one of a layer that its own does not stand on.
 #
-# This is the compile side of the layer rule. velmora_check_reads holds the build files when configuring (links,
-# include folders, sources, how a compilation starts) and puts this script in front of every C++ compilation; this
-# script holds what the compiler read, however the build files asked for it. What was read is the compiled file, each
-# file of the dependency file, each file of the nesting that -H prints (which holds the system headers that -MMD leaves
-# out, and which file read which), and, for a precompiled header that -H says was used, the reads that this script
+# This is the compile side of the layer rule. velmora_check_reads holds the build files when configuring, by the
+# properties that it names: links, include folders, sources, and how a compilation starts, which is through this
+# script. This script holds what the compiler read, whichever property asked for it: the compiled file, each file of
+# the dependency file, each file of the nesting that -H prints (which names the system headers that -MMD leaves out,
+# and says which file read which), and, for a precompiled header that -H says was used, the reads that this script
 # wrote when it compiled that header. Each file is taken by its real path and, when it has other names (a hard link),
 # by each of them under the repository, so neither the spelling of an include nor a link changes the verdict.
 #
-# It fails closed: a compilation whose reads it cannot tell fails. That is one with an option that lets another
-# program compile or read without telling the compiler's reports (-wrapper, -B, -specs, -fplugin, modules), one that
-# names no dependency file or object, one that leaves no dependency file naming the file compiled, and one that uses a
-# precompiled header whose reads were not written here. Beyond it are a file that reaches the object without being read
-# as a source or header, a function of another layer declared again by hand, a compiler that misreports what it read,
-# and build files that change CMake's own commands or this script: docs/architecture.md lists them.
+# It fails closed, on a compilation whose reads it cannot tell: one with an option that lets another program compile
+# or read what the compiler does not report (-wrapper, -B, -specs, -fplugin, modules); one that names no dependency
+# file or object, or after which the dependency file is missing or does not name the file compiled; and one that uses
+# a precompiled header whose reads this script did not write. Beyond it are a file that reaches the object without
+# being read as a source or header, a function of another layer declared again by hand, a compiler or a later launcher
+# that misreports what was read, and build files that change CMake's own commands or this script:
+# docs/architecture.md lists them.
 #
 # MANIFEST, which velmora_check_reads writes, names the target, its layer, the layers that it sees and what it links.
 # A file of a layer may be read only by a target that sees that layer, and may itself read only the layers that its
@@ -123,11 +124,12 @@ awk -v nesting="$nesting" -v depfile="$depfile" -v compiled="$compiled" -v outpu
             name = ""
         }
     }
-    # The real path of every file read, from one call of realpath; false if any is missing.
+    # The real path of every file read, from one call of realpath; false if any is missing, as when the paths are too
+    # long for one command, which fails the compilation rather than let it pass unchecked.
     function resolve(    command, line, i) {
-        command = "xargs -d \"\\n\" realpath -m -- >" quote(work)
-        for (i = 1; i <= count; ++i) print path_of[i] | command
-        close(command)
+        command = "realpath -m --"
+        for (i = 1; i <= count; ++i) command = command " " quote(path_of[i])
+        system(command " >" quote(work))
         i = 0
         while ((getline line < work) > 0) real[++i] = line
         close(work)
@@ -135,9 +137,9 @@ awk -v nesting="$nesting" -v depfile="$depfile" -v compiled="$compiled" -v outpu
     }
     # Every name under the repository of each file read that has more than one.
     function find_hard_links(    command, line, field, shared, id, i) {
-        command = "xargs -d \"\\n\" stat -L --printf \"%h %d:%i %n\\n\" -- 2>/dev/null >" quote(work)
-        for (i = 1; i <= count; ++i) print real[i] | command
-        close(command)
+        command = "stat -L --printf \"%h %d:%i %n\\n\" --"
+        for (i = 1; i <= count; ++i) command = command " " quote(real[i])
+        system(command " 2>/dev/null >" quote(work))
         while ((getline line < work) > 0) {
             split(line, field, " ")
             if (field[1] > 1) {
@@ -214,7 +216,7 @@ awk -v nesting="$nesting" -v depfile="$depfile" -v compiled="$compiled" -v outpu
         for (k = 1; k <= n; ++k) {
             if (part[k] == "?") {
                 # src/main.cpp is of no layer: it may be compiled, but nothing may read it.
-                if (i != compiled_file && !told["?" path]++) {
+                if (path != real[compiled_file] && !told["?" path]++) {
                     fault(owner " may not read " short(path) ", which is of no layer")
                 }
             } else if (!seen[part[k]] && !told[part[k]]++) {

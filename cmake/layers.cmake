@@ -194,8 +194,8 @@ function(velmora_reached out target mode)
             get_target_property(imported ${item} IMPORTED)
             set(named INTERFACE_LINK_OPTIONS)
             if(NOT imported)
-                get_target_property(own ${item} LINK_LIBRARIES)
-                list(APPEND next ${own})
+                get_target_property(linked ${item} LINK_LIBRARIES)
+                list(APPEND next ${linked})
             else()
                 get_target_property(configurations ${item} IMPORTED_CONFIGURATIONS)
                 foreach(kind LOCATION OBJECTS IMPLIB)
@@ -229,14 +229,13 @@ function(velmora_reached out target mode)
     set(${out}_UNREAD ${unreadable} PARENT_SCOPE)
 endfunction()
 
-# The layer of a path under src/, or nothing.
+# The layer of a real path under src/, or nothing.
 function(velmora_layer_of out path)
-    get_property(layers GLOBAL PROPERTY VELMORA_LAYERS)
     set(found "")
     foreach(layer IN LISTS layers)
         string(LENGTH "${layer}" length)
         string(LENGTH "${found}" longest)
-        set(folder ${VELMORA_SOURCE}/src/${layer})
+        set(folder ${source}/src/${layer})
         cmake_path(IS_PREFIX folder "${path}" NORMALIZE inside)
         if(inside AND length GREATER longest)
             set(found ${layer})
@@ -510,11 +509,11 @@ function(velmora_refuse_sources out target)
 endfunction()
 
 # Holds the build files to the layers, with a line for each fault, and then writes for each target what check_reads.sh
-# holds it to.
+# holds it to. The checks that it calls read its variables: the real source and build folders, the layers and their
+# files, and for each target its layer (own), the name that the lines give it and the layers that it may link (may).
 function(velmora_check_build_files check)
     add_library(velmora_layers_checked INTERFACE IMPORTED)
     file(REAL_PATH ${PROJECT_SOURCE_DIR} source)
-    set(VELMORA_SOURCE ${source})
     file(REAL_PATH ${PROJECT_BINARY_DIR} binary)
     file(REAL_PATH ${VELMORA_TREES} trees)
     get_property(layers GLOBAL PROPERTY VELMORA_LAYERS)

@@ -1,8 +1,8 @@
-# Builds a small project of five layers, two tests and a tool with the project's own layer rules, in which each file or
-# line of the build files reaches what its target may not see in a way of its own, and fails unless each is refused
-# with its own line: first the build files, when configuring, then what the compiler read, in the same build folder,
-# and then the build files again in that folder, which has built. A cancelled check fails both in a folder of its own
-# and in that one.
+# Builds a small project of five layers, a few tests and a tool with the project's own layer rules, in which each file
+# or line of the build files reaches what its target may not see in a way of its own, some by hiding the read from what
+# the compiler reports, and fails unless each is refused with its own line: first the build files, when configuring,
+# then what the compiler read, in the same build folder, and then the build files again in that folder, which has
+# built. A cancelled check fails both in a folder of its own and in that one.
 # cmake -DSOURCE=<repository> -DWORK=<folder> -DCOMPILER=<c++> -P spellings.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
