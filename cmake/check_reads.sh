@@ -39,7 +39,7 @@ for argument; do
     esac
     # What runs another program in the place of the compiler proper, or reads modules, which -H does not report.
     case $argument in
-        -wrapper | -B* | --prefix* | -specs=* | --specs=* | *-fplugin* | --plugin* | -fmodules-ts | -fmodule-*)
+        -wrapper | -B* | --prefix* | -specs=* | --specs=* | *-fplugin* | --plugin* | -fmodules-ts | -fmodule-header*)
             replacing=${replacing:-$argument} ;;
     esac
     previous=$argument

@@ -159,8 +159,10 @@ set(replacing
     "src/model/specs.cpp|-specs=${WORK}/hide.specs|-specs=${WORK}/hide.specs"
     "src/model/long_specs.cpp|--specs=${WORK}/hide.specs|--specs=${WORK}/hide.specs"
     "src/model/plugin.cpp|-fplugin=${WORK}/hide.so|-fplugin=${WORK}/hide.so"
+    "src/model/long_plugin.cpp|--plugin=${WORK}/hide.so|--plugin=${WORK}/hide.so"
     "src/model/passed_plugin.cpp|-Wp,-fplugin=${WORK}/hide.so|-Wp,-fplugin=${WORK}/hide.so"
     "src/model/module.cpp|-std=c++20 -fmodules-ts|-fmodules-ts"
+    "src/model/header_unit.cpp|-std=c++20 -fmodule-header|-fmodule-header"
 )
 set(setup "")
 foreach(case IN LISTS replacing)
@@ -267,7 +269,9 @@ foreach(case IN LISTS files cases allowed planted_files)
     file(WRITE ${project}/${path} "${text}\n")
 endforeach()
 # A semicolon would end a row of the tables above.
-file(WRITE ${project}/src/model/module.cpp "import velmora.view;\n")
+foreach(path src/model/module.cpp src/model/header_unit.cpp)
+    file(WRITE ${project}/${path} "import velmora.view;\n")
+endforeach()
 file(WRITE ${project}/modules/view.cppm "module;\n#include \"../src/gameplay/view.h\"\nexport module velmora.view;\n")
 foreach(link "linked" "linked_view.h" "buyer link.h" "game play" "pound#link.h" "cash$link.h" "back\\ slash.h")
     set(target ../gameplay/view.h)
@@ -314,7 +318,8 @@ set_property(SOURCE src/model/forced.cpp PROPERTY OBJECT_DEPENDS \${PROJECT_BINA
 add_custom_command(OUTPUT gcm.cache/velmora.view.gcm
                    COMMAND \${CMAKE_CXX_COMPILER} -std=c++20 -fmodules-ts -x c++ -c \${PROJECT_SOURCE_DIR}/modules/view.cppm
                            -o /dev/null)
-set_property(SOURCE src/model/module.cpp PROPERTY OBJECT_DEPENDS \${PROJECT_BINARY_DIR}/gcm.cache/velmora.view.gcm)
+set_property(SOURCE src/model/module.cpp src/model/header_unit.cpp
+             PROPERTY OBJECT_DEPENDS \${PROJECT_BINARY_DIR}/gcm.cache/velmora.view.gcm)
 ${setup}
 # Its compiler writes no dependency file.
 add_subdirectory(tests/nodeps)
