@@ -297,8 +297,8 @@ awk -v nesting="$nesting" -v depfile="$depfile" -v compiled="$compiled" -v outpu
         for (one in linked) allowed[one] = own == "platform" || (";" links ";") ~ (";(" linked[one] ")")
         allowed["FreeType"] = own == "platform"
 
-        # A dependency file that this compilation did not write, or not for its file, would hide its reads from the check
-        # and its headers from ninja, which would then not compile it again when they change.
+        # A dependency file that this compilation did not write, or not for its file, would hide its reads from the
+        # check and its headers from ninja, which would then not compile it again when they change.
         for (k = 1; k <= deps; ++k) named = named || real[depended[k]] == real[compiled_file]
         if (deps == 0) fault("wrote no dependency file, " unknown)
         else if (!named) fault("its dependency file does not name it, " unknown)
