@@ -391,6 +391,9 @@ execute_process(COMMAND ${CMAKE_COMMAND} -S ${project} -B ${WORK}/build -DPLANT=
 if(failed)
     message(FATAL_ERROR "The project does not configure:\n${output}")
 endif()
+# A dependency file of an earlier build lies where the hidden test's would be written.
+set(stale ${WORK}/build/CMakeFiles/test_hidden.dir/tests/hidden/hidden_test.cpp.o)
+file(WRITE ${stale}.d "${stale}: ${project}/tests/hidden/hidden_test.cpp\n")
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK}/build -- -k 0
                 OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE failed)
 if(NOT failed)
