@@ -11,12 +11,12 @@
 # by each of them under the repository, so neither the spelling of an include nor a link changes the verdict.
 #
 # It fails closed, on a compilation whose reads it cannot tell: one with an option that lets another program compile
-# or read what the compiler does not report (-wrapper, -B, -specs, -fplugin, modules); one that names no dependency
-# file or object, or after which the dependency file is missing or does not name the file compiled; and one that uses
-# a precompiled header whose reads this script did not write. Beyond it are a file that reaches the object without
-# being read as a source or header, a function of another layer declared again by hand, a compiler or a later launcher
-# that misreports what was read, and build files that change CMake's own commands or this script:
-# docs/architecture.md lists them.
+# or read what the compiler does not report (-wrapper, -B, -specs, -fplugin, modules, or a file of options that could
+# hold them); one that names no dependency file or object, or after which the dependency file is missing or does not
+# name the file compiled; and one that uses a precompiled header whose reads this script did not write. Beyond it are
+# a file that reaches the object without being read as a source or header, a function of another layer declared again
+# by hand, a compiler or a later launcher that misreports what was read, and build files that change CMake's own
+# commands or this script: docs/architecture.md lists them.
 #
 # MANIFEST, which velmora_check_reads writes, names the target, its layer, the layers that it sees and what it links.
 # A file of a layer may be read only by a target that sees that layer, and may itself read only the layers that its
@@ -37,9 +37,10 @@ for argument; do
         -MF) depfile=$argument ;;
         -c) compiled=$argument ;;
     esac
-    # What runs another program in the place of the compiler proper, or reads modules, which -H does not report.
+    # What runs another program in the place of the compiler proper, or reads modules, which -H does not report; and
+    # a file of options, which could hold any of them.
     case $argument in
-        -wrapper | -B* | --prefix* | -specs=* | --specs=* | *-fplugin* | --plugin* | -fmodules-ts | -fmodule-header*)
+        -wrapper | -B* | --prefix* | -specs=* | --specs=* | *-fplugin* | --plugin* | -fmodules-ts | -fmodule-header* | @*)
             replacing=${replacing:-$argument} ;;
     esac
     previous=$argument

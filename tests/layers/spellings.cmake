@@ -158,6 +158,7 @@ set(replacing
     "src/model/long_prefix.cpp|--prefix=${WORK}/prefix/|--prefix=${WORK}/prefix/"
     "src/model/specs.cpp|-specs=${WORK}/hide.specs|-specs=${WORK}/hide.specs"
     "src/model/long_specs.cpp|--specs=${WORK}/hide.specs|--specs=${WORK}/hide.specs"
+    "src/model/options_file.cpp|@${WORK}/hide.options|@${WORK}/hide.options"
     "src/model/plugin.cpp|-fplugin=${WORK}/hide.so|-fplugin=${WORK}/hide.so"
     "src/model/long_plugin.cpp|--plugin=${WORK}/hide.so|--plugin=${WORK}/hide.so"
     "src/model/passed_plugin.cpp|-Wp,-fplugin=${WORK}/hide.so|-Wp,-fplugin=${WORK}/hide.so"
@@ -235,6 +236,8 @@ file(WRITE ${WORK}/prefix/cc1plus "#!/bin/sh\nexec ${WORK}/hide.sh ${proper} \"$
 file(CHMOD ${WORK}/hide.sh ${WORK}/forge.sh ${WORK}/prefix/cc1plus PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 file(WRITE ${WORK}/hide.specs "%rename cpp_unique_options velmora_cpp\n*cpp_unique_options:
 %<H %<MD %<MMD %<MF* %<MT* %<MQ* %(velmora_cpp)\n")
+# A file of options, which the compiler reads in its place.
+file(WRITE ${WORK}/hide.options "-specs=${WORK}/hide.specs\n")
 file(WRITE ${WORK}/hide.cpp [=[
 #include <fstream>
 #include <utility>
