@@ -150,8 +150,8 @@ set(cases
     "src/model/forced.cpp|#define FORCED|used the precompiled header ${WORK}/build/sneak.h.gch, whose reads are not known"
 )
 # Each option that puts another program or a module in the compiler's place, given to a file of the model that reads
-# the gameplay through it: the file, its options, and the option that refuses it. Each hides that read from -H and
-# writes no dependency file.
+# the gameplay through it: the file, its options, and the option that the line refusing it names. Through each, the
+# gameplay is read without -H or a dependency file naming it.
 set(replacing
     "src/model/wrapper.cpp|-wrapper ${WORK}/hide.sh|-wrapper"
     "src/model/prefix.cpp|-B${WORK}/prefix/|-B${WORK}/prefix/"
@@ -239,11 +239,12 @@ file(WRITE ${WORK}/hide.specs "%rename cpp_unique_options velmora_cpp\n*cpp_uniq
 # A file of options, which the compiler reads in its place.
 file(WRITE ${WORK}/hide.options "-specs=${WORK}/hide.specs\n")
 file(WRITE ${WORK}/hide.cpp [=[
+// Runs the compiler proper again without -H, its dependency file and this plugin.
 #include <fstream>
-#include <utility>
 #include <iterator>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 extern "C" int plugin_is_GPL_compatible;
 int plugin_is_GPL_compatible;
@@ -256,7 +257,8 @@ extern "C" int plugin_init(void*, void*) {
         std::string argument = line.c_str() + at;
         if (std::exchange(skip, false)) continue;
         skip = argument == "-MD" || argument == "-MMD" || argument == "-MF" || argument == "-MT" || argument == "-MQ";
-        if (!skip && argument != "-H" && argument.rfind("-fplugin", 0) && argument.rfind("-iplugindir", 0)) kept.push_back(argument);
+        bool plugin = argument.rfind("-fplugin", 0) == 0 || argument.rfind("-iplugindir", 0) == 0;
+        if (!skip && !plugin && argument != "-H") kept.push_back(argument);
     }
     std::vector<char*> arguments;
     for (auto& argument : kept) arguments.push_back(argument.data());
