@@ -12,6 +12,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -278,6 +279,57 @@ TEST_F(Worlds, NamesAreDistinctAndReadWellWhenShaped) {
         expectReadable(achievement->Name);
         for (const auto& level : achievement->AchievementLevels) expectReadable(level->Description);
     }
+}
+
+// Whether the name is its parts in order, each joined to the next by a blank, and one that ends in «ا» or «و» by
+// «ی» and a blank: «ساعت طلای رولکس», not «ساعت طلا رولکس».
+bool JoinsWithItsEzafe(std::string_view name, const std::vector<std::string>& parts) {
+    std::size_t at = 0;
+    bool first = true;
+    for (const std::string& part : parts) {
+        if (part.empty()) continue;
+        if (!first) {
+            const std::string_view before = name.substr(0, at);
+            const std::string joint = before.ends_with("ا") || before.ends_with("و") ? "ی " : " ";
+            if (name.substr(at, joint.size()) != joint) return false;
+            at += joint.size();
+        }
+        if (name.substr(at, part.size()) != part) return false;
+        at += part.size();
+        first = false;
+    }
+    return at == name.size();
+}
+
+TEST_F(Worlds, EveryComposedNameTakesItsEzafe) {
+    InEachCountry([&](const World& world) {
+        const auto expectJoined = [](const std::string& name, const std::vector<std::string>& parts) {
+            EXPECT_TRUE(JoinsWithItsEzafe(name, parts)) << name;
+        };
+        for (const auto& job : world.Jobs) {
+            if (const auto employee = As<Employee>(job)) {
+                expectJoined(employee->Name(),
+                             {employee->TypeName(), employee->LocationName(), employee->CategoryName()});
+            }
+        }
+        for (const auto& degree : world.Degrees) {
+            expectJoined(degree->Name(), {degree->EducationLevelTypeName(), degree->FieldName()});
+        }
+        for (const auto& asset : world.Assets) {
+            if (const auto item = As<DataObject::PlayerPersonalItem>(asset)) {
+                expectJoined(item->MediumName(), {item->Title, item->BrandName()});
+            }
+            const auto vehicle = As<VehicleBase>(asset);
+            if (vehicle && IsNational(vehicle->BrandType)) {
+                expectJoined(vehicle->MediumName(), {vehicle->Name, vehicle->BrandName()});
+            }
+        }
+        for (const auto& estate : game->GetAllEstates(world.Here)) {
+            const std::string name = estate->CityWithAreaName();
+            expectJoined(name.substr(0, name.rfind(' ', name.rfind(' ') - 1)),
+                         {estate->CitySideName(), estate->City->Name});
+        }
+    });
 }
 
 template <class... Enums>
