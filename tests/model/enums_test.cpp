@@ -18,7 +18,7 @@ TEST(Enums, EveryBrandHasATextAndTheProvincePickerOpensWithItsPrompt) {
     EXPECT_EQ(EnumHelper::GetEnums<BrandType>().size(), 80u);
     const auto provinces = EnumHelper::GetValuesWithDescriptions<IranState>();
     ASSERT_EQ(provinces.size(), 32u);
-    EXPECT_EQ(provinces.front().first, "]انتخاب کن[");
+    EXPECT_EQ(provinces.front().first, "انتخاب کن");
 }
 
 }  // namespace
