@@ -134,7 +134,8 @@ inline constexpr char KharideOragheBahadar[] = "خرید اوراق بهادار
 inline constexpr char Hemayat[] = "حمایت";
 inline constexpr char DarHaleEntekhabeBazi[] = "در حال انتخاب بازی...";
 inline constexpr char Amadeiee[] = "آماده‌ای؟؟؟";
-inline constexpr char PardakhteMablaghVaShorooeBazi[] = "آیا از پرداخت مبلغ و شروع بازی مطمئنی؟";
+inline constexpr char PardakhteMablaghVaShorooeBazi[] =
+    "مبلغ را می‌پردازی و بازی شروع می‌شود.";
 inline constexpr char MargYaZendegi[] = "مرگ یا زندگی...";
 inline constexpr char TabrikMigamZamaneAmaliatetNesfShow[] =
     "تبریک می‌گم زمان عملیاتت نصف شد";
