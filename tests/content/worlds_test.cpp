@@ -472,6 +472,91 @@ TEST_F(Worlds, AHomeOrShopCheaperThanACarIsALease) {
     });
 }
 
+// What a price can buy depends on the kind of estate. A home costs at least the dearest car of its level, a workshop or
+// factory more than the cheapest car, and a shop or office that too and, for each metre, at least what a year's lease
+// of a home costs there, since buying costs many years of rent. A guest house or hotel sells a stay by its kind.
+// Cheaper than that, the estate says that it is a lease.
+TEST_F(Worlds, EveryEstateCheaperThanItsKindBuysIsALease) {
+    const auto isLease = [](const Estate& estate) {
+        const std::string words = estate.Name + " " + estate.Description;
+        return words.find("اجاره") != std::string::npos || words.find("رهن") != std::string::npos;
+    };
+    InEachCountry([&](const World& world) {
+        const auto cars = game->GetAllCars(world.Here);
+        ASSERT_FALSE(cars.empty());
+        const std::int64_t cheapestCar = std::ranges::min(cars, {}, &Car::Price)->Price;
+        const auto estates = game->GetAllEstates(world.Here);
+        double homeLeasePerMetre = 0;
+        for (const auto& estate : estates) {
+            if (estate->Type == EsateType::Maskooni && isLease(*estate))
+                homeLeasePerMetre = std::max(homeLeasePerMetre, static_cast<double>(estate->Price) / estate->Area);
+        }
+        for (const auto& estate : estates) {
+            bool buysIt = true;
+            switch (estate->Type) {
+                case EsateType::Maskooni:
+                    for (const auto& car : cars) {
+                        if (car->Level <= estate->Level) buysIt = buysIt && estate->Price >= car->Price;
+                    }
+                    break;
+                case EsateType::Edari:
+                case EsateType::Maghazeh:
+                    buysIt = estate->Price >= homeLeasePerMetre * estate->Area;
+                    [[fallthrough]];
+                case EsateType::Kargah:
+                case EsateType::Karkhaneh:
+                    buysIt = buysIt && estate->Price > cheapestCar;
+                    break;
+                case EsateType::MosaferKhaneh:
+                case EsateType::Hotel:
+                    break;
+            }
+            EXPECT_TRUE(buysIt || isLease(*estate)) << "estate " << estate->Id << ", " << estate->FullName();
+        }
+    });
+}
+
+// The order of prices that a reader knows, in each country. A car of a later level costs no less than one of an
+// earlier level, a motorcycle less than the dearest car of its level or below (or the cheapest car), and a personal
+// item less than the cheapest car unless it is jewellery, a carpet or a painting, a watch of a great house, a jet or a
+// boat.
+TEST_F(Worlds, PricesKeepTheOrderAReaderKnows) {
+    const std::set<::Korvel::PlayerPersonalItem> treasures{
+        ::Korvel::PlayerPersonalItem::Gooshvareh, ::Korvel::PlayerPersonalItem::Gardanband,
+        ::Korvel::PlayerPersonalItem::Angoshtar,  ::Korvel::PlayerPersonalItem::Dasband,
+        ::Korvel::PlayerPersonalItem::Farsh,      ::Korvel::PlayerPersonalItem::TabloNaghashi,
+        ::Korvel::PlayerPersonalItem::JetSki,     ::Korvel::PlayerPersonalItem::HavapeimaieShakhsi};
+    const std::set<BrandType> greatWatchmakers{BrandType::Rolex, BrandType::PatekPhilip};
+    InEachCountry([&](const World& world) {
+        const auto cars = game->GetAllCars(world.Here);
+        ASSERT_FALSE(cars.empty());
+        const std::int64_t cheapestCar = std::ranges::min(cars, {}, &Car::Price)->Price;
+        for (const auto& earlier : cars) {
+            for (const auto& later : cars) {
+                if (earlier->Level < later->Level) {
+                    EXPECT_LE(earlier->Price, later->Price)
+                        << earlier->MediumName() << " above " << later->MediumName();
+                }
+            }
+        }
+        for (const auto& motorcycle : game->GetAllMotorcycles(world.Here)) {
+            std::int64_t dearestCar = 0;
+            for (const auto& car : cars) {
+                if (car->Level <= motorcycle->Level) dearestCar = std::max(dearestCar, car->Price);
+            }
+            EXPECT_LT(motorcycle->Price, dearestCar > 0 ? dearestCar : cheapestCar) << motorcycle->MediumName();
+        }
+        for (const auto& item : game->GetAllPersonalItems(world.Here)) {
+            const bool isTreasure =
+                treasures.contains(item->Type) ||
+                (item->Type == ::Korvel::PlayerPersonalItem::Saat && greatWatchmakers.contains(item->Brand));
+            if (!isTreasure) {
+                EXPECT_LT(item->Price, cheapestCar) << item->FullName();
+            }
+        }
+    });
+}
+
 // Read after a title, these name no maker but look like part of the name.
 TEST_F(Worlds, EveryBrandIsAMaker) {
     const std::set<BrandType> notMakers{BrandType::Motefareghe, BrandType::Trex,      BrandType::Max,
