@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "kit/ui_rtl_text.h"
 #include "platform/utf8.h"
 
@@ -50,6 +52,18 @@ TEST(FaTest, ScalesAndRoundsPrices) {
     }
     EXPECT_EQ(ToFaPriceInOneLine(1'000'000'000'000'000), "");
     EXPECT_EQ(ToFaShortPrice(1'000'000'000'000'000), "");
+}
+
+TEST(FaTest, JoinsANamesPartsWithTheEzafeAfterALongVowel) {
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"ساعت طلا", "رولکس", "", "ساعت طلای رولکس"},
+        {"دکترا", "مدیریت", "", "دکترای مدیریت"},
+        {"راننده خودرو", "شرکت", "اوبر", "راننده خودروی شرکت اوبر"},
+        {"نگهبان", "", "شهرداری", "نگهبان شهرداری"},
+        {"کیف پول", "چرم", "", "کیف پول چرم"},
+        {"", "سوپرمارکت", "", "سوپرمارکت"},
+    };
+    for (const auto& [first, second, third, name] : cases) EXPECT_EQ(JoinName({first, second, third}), name);
 }
 
 TEST(FaTest, AsksForThePlayersCurrencyWhileItsSourceLives) {
