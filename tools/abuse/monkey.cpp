@@ -185,6 +185,7 @@ void Monkey::Type() {
     const bool isBeneath =
         field.IsAlive() && touches.IsAlive() && !touches->Allows(field->GetObject(), Korvel::TouchCheckType::Normal);
     const std::string before = isBeneath ? field->Value() : "";
+    if (isBeneath) ++session_.Counts["keys: pressed for a field beneath a lock"];
     session_.Driver().Send({.Type = key, .Text = key == Kind::Text ? AwkwardText(session_.Dice) : ""});
     if (!isBeneath || !field.IsAlive() || (field->Value() == before && field->HasFocus())) return;
     ++session_.Counts["keys: acted beneath a lock"];
