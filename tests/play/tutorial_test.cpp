@@ -704,10 +704,9 @@ TEST_P(StepsThatCloseAtATouch, ATouchOnWhatItLightsOrAnywhereClosesItAndReachesN
         given.Arm(*this);
         Step();
         ASSERT_EQ(State().Tutorial, step);
-        const std::vector<Drive::Target> targets = Drive::Targets();
-        ASSERT_EQ(targets.size(), 1U);
-        EXPECT_EQ(targets.front().Path, "Tutorial/Screen");
-        EXPECT_EQ(targets.front().Bounds, screen);
+        EXPECT_THAT(Drive::Targets(),
+                    testing::ElementsAre(testing::AllOf(testing::Field(&Drive::Target::Path, "Tutorial/Screen"),
+                                                        testing::Field(&Drive::Target::Bounds, screen))));
 
         const auto before = Beneath();
         Driver().Tap(Engine::Stage::Current().GetCamera().DesignToScreen(place()));
