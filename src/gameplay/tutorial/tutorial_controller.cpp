@@ -231,6 +231,10 @@ bool TutorialController::IsAtDeadEnd() const {
 void TutorialController::Frame() {
     if (IsInTutorial()) {
         HoldScreen();
+        // A target that went away in this frame left the screen's area off for a touch that began meanwhile, unless
+        // the touch was on a message that lies over the step.
+        const bool isMissed = Engine::Stage::Current().Input().TouchBegan() && !isTouchBegun_;
+        if (isMissed && Now() > pageTime_ && !Views().IsInShowMessage() && IsAtDeadEnd()) HideView();
         ScreenAreaObject->SetActive(EndsAtAnyTouch());
     }
     std::vector<TutorialViewType> ready;
