@@ -216,9 +216,10 @@ public:
     // How late the output is: the wave between two samples is known `Reach` frames after the first of them.
     static constexpr int Latency = Lookahead + InterSampleTaps::Reach;
 
-    // In place, on interleaved stereo.
-    void Process(float* samples, int count) {
+    // In place, on interleaved stereo. Gives the lowest gain that it applied.
+    float Process(float* samples, int count) {
         constexpr int reach = InterSampleTaps::Reach;
+        float lowest = 1;
         for (int i = 0; i + 1 < count; i += 2) {
             float loudest = 0;
             const auto slot = static_cast<std::size_t>(frame_ % (2 * reach));
@@ -246,6 +247,7 @@ public:
             sum_ += held_ - gains_[frame_ % Lookahead];
             gains_[frame_ % Lookahead] = held_;
             const float gain = static_cast<float>(std::min(1.0, sum_ / Lookahead));
+            lowest = std::min(lowest, gain);
             auto& delayed = delay_[frame_ % Latency];
             std::swap(delayed.first, samples[i]);
             std::swap(delayed.second, samples[i + 1]);
@@ -253,10 +255,8 @@ public:
             samples[i + 1] *= gain;
             ++frame_;
         }
+        return lowest;
     }
-
-    // That it has mixed; the next sound to start is heard `Latency` frames later.
-    long long Frames() const { return frame_; }
 
 private:
     // Of the way back to full gain, each frame: about 150 ms to recover.
@@ -317,7 +317,7 @@ std::string MixerAudio::RefusalOf(const CardFormat& gave) {
 // on channels of their own; all others are decoded whole.
 class MixerAudio::Output {
 public:
-    Output() {
+    explicit Output(Played& played) : played_(played) {
         QuietenTheSoundLibrary();
         // No change allowed: SDL converts for the card, and the mixer gets what it asked for, checked all the same.
         IsOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
@@ -447,7 +447,12 @@ private:
 
     static void Limit(void* output, Uint8* stream, int length) {
         auto& self = *static_cast<Output*>(output);
-        self.Mix.Process(reinterpret_cast<float*>(stream), static_cast<int>(length / sizeof(float)));
+        const auto count = static_cast<int>(length / sizeof(float));
+        const float lowest = self.Mix.Process(reinterpret_cast<float*>(stream), count);
+        self.played_.Frames += count / MixChannels;
+        for (float seen = self.played_.LowestGain.load();
+             lowest < seen && !self.played_.LowestGain.compare_exchange_weak(seen, lowest);) {
+        }
         ++self.Buffers;
     }
 
@@ -456,6 +461,7 @@ private:
         isTaken_[channel] = false;
     }
 
+    Played& played_;
     std::array<bool, Channels> isTaken_{};
     std::vector<float> silentSamples_ = std::vector<float>(BufferSamples * MixChannels);
     std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> silence_{nullptr, Mix_FreeChunk};
@@ -531,7 +537,7 @@ private:
         samples_ = std::move(samples);
         stream_ = std::move(stream);
         output.PlayOn(channel_, samples_.get(), stream_.get(), Volume(), loops_);
-        if (device_.KeepsCues && !stream_) device_.cues_.push_back({Clip(), output.Mix.Frames() + Limiter::Latency});
+        if (device_.KeepsCues && !stream_) device_.cues_.push_back({Clip(), device_.PlayedFrames() + Limiter::Latency});
     }
 
     void Release() {
@@ -578,7 +584,7 @@ void MixerAudio::Update() {
         return;
     }
     lastSound_ = now;
-    if (!output_) output_ = std::make_unique<Output>();
+    if (!output_) output_ = std::make_unique<Output>(played_);
     hasNoCard_ = !output_->IsOpen;
     if (hasNoCard_) return Close();
     for (Source* source : sources_) {

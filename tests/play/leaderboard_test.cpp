@@ -114,7 +114,7 @@ TEST_F(Leaderboard, AFailureIsToldAndARefreshRecovers) {
     Server.Mend("/player");
     Real.Clock.Set(Options.Utc.AddSeconds(86'400));
     Tap("MyRank/Refresh");
-    EXPECT_TRUE(HasText("تاریخ سرور هماهنگ نیست"));
+    EXPECT_TRUE(HasText("تاریخ سرور یکی نیست"));
     Tap("WebServiceResultError/Return");
 
     Real.Clock.Set(Options.Utc);

@@ -1,8 +1,6 @@
 // What a yes does.
 #include "gameplay/message/questions.h"
 
-#include <fmt/format.h>
-
 #include "app/main.h"
 #include "kit/farsi_text.h"
 
@@ -31,7 +29,7 @@ void Exit::Yes() {
 void CountryLaunchConfirm::Fill() {
     const DataObject::Country& country = *SelectedObject<CountryPtr>();
     CountryNameTextMesh->SetText(Fa::ToFaString(
-        country.IsEvent() ? fmt::format("{} {}", Resources::FarsiText::Rooydad, country.Event->Name) : country.Name()));
+        country.IsEvent() ? Fa::JoinName({Resources::FarsiText::Rooydad, country.Event->Name}) : country.Name()));
 }
 
 void CountryLaunchConfirm::Yes() {
