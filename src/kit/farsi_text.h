@@ -75,6 +75,8 @@ inline constexpr char Parvaz[] = "پرواز";
 inline constexpr char KDBEBS[] = "خطا در برقراری ارتباط با سرور";
 inline constexpr char SE[] = "تاریخ دستگاهت با \n تاریخ سرور یکی نیست";
 inline constexpr char ResetVaShorooeMojadadBazi[] = "ریست و شروع مجدد بازی";
+inline constexpr char HamePishraftPakMishavad[] =
+    "همه پول، طلا و پیشرفتت برای همیشه پاک می‌شود و بازی بسته می‌شود؛ دفعه بعد از اول شروع می‌کنی.";
 
 // The game-play shell.
 inline constexpr char Bipool[] = "بی‌پول";

@@ -220,12 +220,13 @@ void TouchController::Finish(bool tellsUntouched) {
     }
 }
 
-std::vector<Handle<TouchArea>> TouchController::Targets() const {
+std::vector<Handle<TouchArea>> TouchController::Targets(const Engine::Object* passedOver) const {
     Engine::Stage& stage = Engine::Stage::Current();
     std::vector<std::pair<Handle<TouchArea>, Engine::Rect>> shown;
     stage.ForEachShown([&](Engine::Object& object, const Engine::Placement& place) {
         auto* area = object.Get<TouchArea>();
-        if (area && !place.VisibleBounds().IsEmpty()) shown.emplace_back(area, place.VisibleBounds());
+        if (area && !place.VisibleBounds().IsEmpty() && !(passedOver && object.IsWithin(*passedOver)))
+            shown.emplace_back(area, place.VisibleBounds());
     });
 
     std::vector<Handle<TouchArea>> targets;

@@ -83,8 +83,9 @@ public:
     bool Allows(const Engine::Object& object, TouchCheckType type) const;
     // The area that takes a touch at this point in design pixels; empty when there is none.
     Engine::Handle<Engine::TouchArea> TopmostAt(Engine::Vec2 point) const;
-    // Every area that is on screen, enabled, and reached by a tap at the centre of its visible part.
-    std::vector<Engine::Handle<Engine::TouchArea>> Targets() const;
+    // Every area that is on screen, enabled, and reached by a tap at the centre of its visible part; as though the
+    // areas within `passedOver`, if given, were not there.
+    std::vector<Engine::Handle<Engine::TouchArea>> Targets(const Engine::Object* passedOver = nullptr) const;
 
 private:
     using List = std::vector<std::shared_ptr<TouchedDataObject2D>>;

@@ -123,6 +123,19 @@ TEST_F(Leaderboard, AFailureIsToldAndARefreshRecovers) {
     EXPECT_FALSE(HasText("جدول دریافت نشد"));
 }
 
+// A failure is told once: by the message while it is up, however it is closed, and by the boards after it.
+TEST_F(Leaderboard, AFailureIsToldByOneNoticeAtATime) {
+    UseServer(*this, FakeServer().Address());
+    StartAs("Sara");
+    OpenMenuEntry("RichestPlayer");
+    ASSERT_EQ(State().Message, "WebServiceResultError");
+    EXPECT_TRUE(HasText(Resources::FarsiText::KDBEBS));
+    EXPECT_FALSE(HasText("جدول دریافت نشد"));
+    Back();
+    EXPECT_EQ(State().Message, "");
+    EXPECT_TRUE(HasText("جدول دریافت نشد"));
+}
+
 TEST_F(Leaderboard, WithTheServerDownOnlyAPlayerWhoStillWaitsIsTold) {
     UseServer(*this, FakeServer().Address());
     StartAs("Sara");

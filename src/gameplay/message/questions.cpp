@@ -16,6 +16,12 @@ void ProfileEditCancel::Init() {
     NoButtonObject->OnAction.Subscribe(this, [this] { Hide(false); });
 }
 
+void Exit::Fill() {
+    const bool isRegistered = Game().Player.IsRegister;
+    KeptNoteObject->SetActive(isRegistered);
+    UnregisteredNoteObject->SetActive(!isRegistered);
+}
+
 void Exit::Yes() {
     Main::Instance->Exit();
 }
@@ -36,7 +42,11 @@ void CountryLaunchConfirm::Yes() {
 }
 
 void Confirm::Fill() {
-    TextValueTextMesh->SetText(Fa::ToFaString(SelectedObject<DataObject::ConfirmMessage>().TextValue));
+    const auto& question = SelectedObject<DataObject::ConfirmMessage>();
+    TextValueTextMesh->SetText(Fa::ToFaString(question.TextValue));
+    WarningTextMesh->SetText(Fa::ToFaString(question.Warning));
+    WarningTextMesh->GetObject().SetActive(!question.Warning.empty());
+    OnFill(question.IsLoss);
 }
 
 void Confirm::Yes() {
