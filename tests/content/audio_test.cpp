@@ -232,18 +232,13 @@ TEST(Audio, EveryEffectOverEveryMusicLeavesTheLimiterAlmostAlone) {
     }
 }
 
-// What a tap sets off in the frame of its press or of its release: a message, a price paid or gold taken, a level
+// What a tap sets off in the frame of its press or of its release: a message, a price paid, gold taken or paid, a level
 // reached, an income or an operation collected, a mini-game's die, cell or the prize wheel's first tick.
-const std::string SetOffByATap[] = {"Bubble",
-                                    "Cash",
-                                    "TakeGold",
-                                    "PayGold",
-                                    "LevelUp",
-                                    "CalculateIncome",
-                                    "TakeOperationCompleted",
-                                    "DiceRotate",
-                                    "MiniGameImageGuessChangeImageType",
-                                    "DailyChanceSpin"};
+// clang-format off
+const std::string SetOffByATap[] = {
+    "Bubble", "Cash", "TakeGold", "PayGold", "LevelUp", "CalculateIncome", "TakeOperationCompleted", "DiceRotate",
+    "MiniGameImageGuessChangeImageType", "DailyChanceSpin"};
+// clang-format on
 
 // The mixer starts each sound at the start of one of its buffers, of 1024 frames.
 constexpr std::size_t MixersBuffer = 1024;
