@@ -27,6 +27,9 @@ public:
     explicit RecordingAudio(AudioDevice& echo) : echo_(&echo) {}
 
     std::unique_ptr<AudioSource> CreateSource() override;
+    void SetPaused(bool paused) override {
+        if (echo_) echo_->SetPaused(paused);
+    }
 
     void Advance(double seconds);
 
