@@ -122,23 +122,23 @@ protected:
     std::filesystem::path Write(const std::string& name, const Frames& frames) {
         std::string samples;
         for (const auto& [left, right] : frames) samples += Bytes(left) + Bytes(right);
-        const auto size = static_cast<std::uint32_t>(samples.size());
-        const auto clip = DataFolder / (name + ".wav");
-        WriteFile(clip, "RIFF" + Bytes(size + 36) + "WAVEfmt " + Bytes(16) + Bytes<short>(1) + Bytes<short>(2) +
-                            Bytes(44100) + Bytes(44100 * 4) + Bytes<short>(4) + Bytes<short>(16) + "data" +
-                            Bytes(size) + samples);
-        return clip;
+        return WriteWave(name, 2, samples);
     }
 
     // One channel, which the mixer hears in both ears.
     std::filesystem::path WriteMono(const std::string& name, const std::vector<std::int16_t>& samples) {
         std::string data;
         for (const std::int16_t sample : samples) data += Bytes(sample);
-        const auto size = static_cast<std::uint32_t>(data.size());
+        return WriteWave(name, 1, data);
+    }
+
+    // 16-bit samples at the mix's rate.
+    std::filesystem::path WriteWave(const std::string& name, short channels, const std::string& samples) {
+        const auto size = static_cast<std::uint32_t>(samples.size());
         const auto clip = DataFolder / (name + ".wav");
-        WriteFile(clip, "RIFF" + Bytes(size + 36) + "WAVEfmt " + Bytes(16) + Bytes<short>(1) + Bytes<short>(1) +
-                            Bytes(44100) + Bytes(44100 * 2) + Bytes<short>(2) + Bytes<short>(16) + "data" +
-                            Bytes(size) + data);
+        WriteFile(clip, "RIFF" + Bytes(size + 36) + "WAVEfmt " + Bytes(16) + Bytes<short>(1) + Bytes(channels) +
+                            Bytes(44100) + Bytes(44100 * 2 * channels) + Bytes<short>(2 * channels) + Bytes<short>(16) +
+                            "data" + Bytes(size) + samples);
         return clip;
     }
 
