@@ -397,8 +397,9 @@ public:
     }
 
 private:
-    // Each ring holds much more than this, so a wait does not let it run dry.
-    static constexpr std::chrono::milliseconds Rest{20};
+    // About a chunk's time: each ring holds much more, so a wait does not let it run dry, and at rest the thread wakes
+    // seldom.
+    static constexpr std::chrono::milliseconds Rest{100};
 
     void Run(const std::stop_token& stop) {
         std::vector<std::shared_ptr<Stream>> streams;
