@@ -430,55 +430,74 @@ private:
     std::jthread thread_;
 };
 
-// The shape of one channel, which the mixer's thread applies to each of its samples: a volume that moves smoothly to
-// the one asked for, a rise from silence, and a fall to silence when it is stopped. A streamed clip is poured here too,
-// onto a silent sound that loops.
-struct Voice {
-    // Set from the main thread while the mixer's thread is held, before the channel plays.
-    void Begin(float volume, bool rises, Stream* stream) {
+// One sound as the mixer's thread plays it: samples decoded whole, or a stream, shaped sample by sample with a volume
+// that moves smoothly to the one asked for, a rise from silence, and a fall to silence when it is stopped. The mix is
+// made here rather than on the sound library's channels, which copy each channel into memory of their own, allocated on
+// the mixer's thread for every buffer.
+class Voice {
+public:
+    // Set from the main thread while the mixer's thread is held.
+    void Begin(const Mix_Chunk* samples, Stream* stream, float volume, bool rises) {
         Volume = volume;
         IsFalling = false;
-        HasFallen = false;
-        Source = stream;
+        source_ = stream;
+        samples_ = samples ? reinterpret_cast<const float*>(samples->abuf) : nullptr;
+        frames_ = samples ? samples->alen / static_cast<long long>(sizeof(float) * MixChannels) : 0;
+        frame_ = 0;
         gain_ = rises ? 0 : volume;
         fallStep_ = 0;
+        IsPlaying = true;
     }
 
     std::atomic<float> Volume = 0;
     std::atomic<bool> IsFalling = false;
-    std::atomic<bool> HasFallen = false;
-    Stream* Source = nullptr;
+    // Until it has ended or fallen silent; then the mixer's thread touches none of its samples.
+    std::atomic<bool> IsPlaying = false;
 
-    void Shape(float* samples, int frames) {
-        if (Source) Source->Pour(samples, frames);
-        const bool isFalling = IsFalling.load();
-        const float volume = isFalling ? 0.0f : Volume.load();
-        if (gain_ == volume) {
-            // A channel that holds its level costs no more than its volume.
-            if (gain_ != 1) {
-                for (int i = 0; i < 2 * frames; ++i) samples[i] *= gain_;
-            }
+    // Adds the next frames to the mix, through `scratch`, which holds as many.
+    void AddTo(float* mix, float* scratch, int frames) {
+        if (!IsPlaying.load(std::memory_order_acquire)) return;
+        if (source_) {
+            source_->Pour(scratch, frames);
         } else {
-            if (isFalling && fallStep_ == 0) fallStep_ = std::max(gain_, 1e-6f) / RiseFrames;
-            const float step = isFalling ? fallStep_ : std::max(gain_, volume) / RiseFrames;
-            for (int i = 0; i < frames; ++i) {
-                gain_ = gain_ < volume ? std::min(volume, gain_ + step) : std::max(volume, gain_ - step);
-                samples[2 * i] *= gain_;
-                samples[2 * i + 1] *= gain_;
-            }
+            const auto count = static_cast<int>(std::min<long long>(frames, frames_ - frame_));
+            std::memcpy(scratch, samples_ + 2 * frame_, sizeof(float) * 2 * count);
+            std::fill(scratch + 2 * count, scratch + 2 * frames, 0.0f);
+            frame_ += count;
         }
-        if (isFalling && gain_ == 0) HasFallen = true;
+        const bool isFalling = IsFalling.load();
+        Shape(scratch, frames, isFalling);
+        for (int i = 0; i < 2 * frames; ++i) mix[i] += scratch[i];
+        if ((isFalling && gain_ == 0) || (!source_ && frame_ >= frames_))
+            IsPlaying.store(false, std::memory_order_release);
     }
 
 private:
+    void Shape(float* samples, int frames, bool isFalling) {
+        const float volume = isFalling ? 0.0f : Volume.load();
+        if (gain_ == volume) {
+            // A sound that holds its level costs no more than its volume.
+            if (gain_ != 1) {
+                for (int i = 0; i < 2 * frames; ++i) samples[i] *= gain_;
+            }
+            return;
+        }
+        if (isFalling && fallStep_ == 0) fallStep_ = std::max(gain_, 1e-6f) / RiseFrames;
+        const float step = isFalling ? fallStep_ : std::max(gain_, volume) / RiseFrames;
+        for (int i = 0; i < frames; ++i) {
+            gain_ = gain_ < volume ? std::min(volume, gain_ + step) : std::max(volume, gain_ - step);
+            samples[2 * i] *= gain_;
+            samples[2 * i + 1] *= gain_;
+        }
+    }
+
+    Stream* source_ = nullptr;
+    const float* samples_ = nullptr;
+    long long frames_ = 0;
+    long long frame_ = 0;
     float gain_ = 0;
     float fallStep_ = 0;
 };
-
-void Shape(int /*channel*/, void* stream, int length, void* voice) {
-    static_cast<Voice*>(voice)->Shape(static_cast<float*>(stream),
-                                      static_cast<int>(length / (sizeof(float) * MixChannels)));
-}
 
 // Keeps the whole mix under `MixerAudio::Ceiling`, between its samples as well as on them. The mixer adds its sources
 // up in floating point, so the sum may pass full scale; this lowers it smoothly before it gets there, looking
@@ -644,22 +663,18 @@ public:
             ReportFailure(refusal);
             return;
         }
-        Mix_AllocateChannels(Channels);
-        silence_.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(silentSamples_.data()),
-                                         static_cast<Uint32>(silentSamples_.size() * sizeof(float))));
+        Mix_AllocateChannels(0);
         Mix_SetPostMix(Limit, this);
         Effects.SetBudget(EffectBudget);
     }
 
     ~Output() {
-        Effects.Clear();
         if (IsOpen) {
-            Mix_HaltChannel(-1);
-            falling_.clear();
-            silence_.reset();
             Mix_SetPostMix(nullptr, nullptr);
             Mix_CloseAudio();
         }
+        falling_.clear();
+        Effects.Clear();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -674,30 +689,27 @@ public:
         return static_cast<int>(free - isTaken_.begin());
     }
 
-    // Plays on a taken channel: a sound decoded whole, or a stream on silence. The mixer's thread is held only while
-    // the channel is set, and never waits on anything itself, so this waits at most for one buffer's mixing.
-    void PlayOn(int channel, Mix_Chunk* samples, Stream* stream, float volume, bool loops) {
-        Mix_Volume(channel, MIX_MAX_VOLUME);
-        Mix_UnregisterAllEffects(channel);
+    // Plays on a taken channel: a sound decoded whole, or a stream. The mixer's thread is held only while the channel
+    // is set, and never waits on anything itself, so this waits at most for one buffer's mixing.
+    // Returns the frame of the mix in which it is first heard.
+    long long PlayOn(int channel, const Mix_Chunk* samples, Stream* stream, float volume, bool rises) {
         SDL_LockAudio();
-        Voices[channel].Begin(volume, loops, stream);
+        Voices[channel].Begin(samples, stream, volume, rises);
+        const long long heardAt = Mix.Frames() + Limiter::Latency;
         SDL_UnlockAudio();
-        Mix_RegisterEffect(channel, Shape, nullptr, &Voices[channel]);
-        Mix_PlayChannel(channel, stream ? silence_.get() : samples, stream || loops ? -1 : 0);
+        return heardAt;
     }
 
     // What is stopped before its end falls silent first, and keeps its channel and its samples until then.
     void Fall(int channel, std::shared_ptr<Mix_Chunk> samples, std::shared_ptr<Stream> stream) {
-        if (Mix_Playing(channel) == 0) return Free(channel);
+        if (!Voices[channel].IsPlaying) return Free(channel);
         Voices[channel].IsFalling = true;
         falling_.push_back({channel, std::move(samples), std::move(stream)});
     }
 
     // Frees whatever has fallen silent. With `waits`, first waits until all has, as the card is about to close.
     void Collect(bool waits) {
-        const auto isSilent = [this](const Falling& falling) {
-            return Voices[falling.Channel].HasFallen || Mix_Playing(falling.Channel) == 0;
-        };
+        const auto isSilent = [this](const Falling& falling) { return !Voices[falling.Channel].IsPlaying; };
         if (waits && !falling_.empty()) {
             const auto until = std::chrono::steady_clock::now() + LongestFall;
             while (!std::ranges::all_of(falling_, isSilent) && std::chrono::steady_clock::now() < until) SDL_Delay(2);
@@ -729,20 +741,23 @@ private:
         std::shared_ptr<Stream> Source;
     };
 
+    // The sound library's channels are silent: every sound is mixed here, then limited.
     static void Limit(void* output, Uint8* stream, int length) {
         auto& self = *static_cast<Output*>(output);
-        self.Mix.Process(reinterpret_cast<float*>(stream), static_cast<int>(length / sizeof(float)));
+        auto* mix = reinterpret_cast<float*>(stream);
+        const auto frames = static_cast<int>(length / (sizeof(float) * MixChannels));
+        for (int from = 0; from < frames; from += BufferSamples) {
+            const int count = std::min(BufferSamples, frames - from);
+            for (Voice& voice : self.Voices) voice.AddTo(mix + MixChannels * from, self.scratch_.data(), count);
+        }
+        self.Mix.Process(mix, frames * MixChannels);
         ++self.Buffers;
     }
 
-    void Free(int channel) {
-        Mix_HaltChannel(channel);
-        isTaken_[channel] = false;
-    }
+    void Free(int channel) { isTaken_[channel] = false; }
 
     std::array<bool, Channels> isTaken_{};
-    std::vector<float> silentSamples_ = std::vector<float>(BufferSamples * MixChannels);
-    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> silence_{nullptr, Mix_FreeChunk};
+    std::vector<float> scratch_ = std::vector<float>(BufferSamples * MixChannels);
     std::vector<Falling> falling_;
 };
 
@@ -781,7 +796,9 @@ public:
     // A stream that cannot be read says so once, at once.
     void NoticeEnd() {
         if (const auto fault = stream_ ? stream_->TakeFault() : std::nullopt) ReportFailure(*fault);
-        const bool hasEnded = stream_ ? stream_->HasEnded() : channel_ >= 0 && Mix_Playing(channel_) == 0;
+        const bool hasEnded = stream_
+                                  ? stream_->HasEnded()
+                                  : channel_ >= 0 && device_.output_ && !device_.output_->Voices[channel_].IsPlaying;
         if (hasEnded) Stop();
     }
 
@@ -803,8 +820,8 @@ private:
         samples_ = std::move(samples);
         stream_ = std::move(stream);
         if (stream_) output.Streams.Add(stream_);
-        output.PlayOn(channel_, samples_.get(), stream_.get(), Volume(), loops_);
-        if (device_.KeepsCues && !stream_) device_.cues_.push_back({Clip(), output.Mix.Frames() + Limiter::Latency});
+        const long long heardAt = output.PlayOn(channel_, samples_.get(), stream_.get(), Volume(), loops_);
+        if (device_.KeepsCues && !stream_) device_.cues_.push_back({Clip(), heardAt});
     }
 
     void Release() {
