@@ -320,8 +320,7 @@ public:
         isSilent_.store(!isFlowing_ && flow_ == 0, std::memory_order_release);
     }
 
-    // On the main thread.
-    // A clip that cannot be read further ends once it has fallen silent.
+    // On the main thread: whether it is over. A clip that cannot be read further is over once it has fallen silent.
     bool HasEnded() const {
         return (isFinished_.load() && poured_.load() >= written_.load()) || (fault_.load() && isSilent_.load());
     }
@@ -637,7 +636,7 @@ std::string MixerAudio::RefusalOf(const CardFormat& gave) {
                        describe(needed));
 }
 
-// The open sound card. Loops and long clips are streamed, each on a channel of its own; all others are decoded whole.
+// The open sound card. Each sound plays on a voice of its own: loops and long clips streamed, all others decoded whole.
 class MixerAudio::Output {
 public:
     explicit Output(std::function<void()> beforeEachRead) : Streams(std::move(beforeEachRead)) {

@@ -27,9 +27,8 @@ public:
     explicit RecordingAudio(AudioDevice& echo) : echo_(&echo) {}
 
     std::unique_ptr<AudioSource> CreateSource() override;
-    void SetPaused(bool paused) override {
-        if (echo_) echo_->SetPaused(paused);
-    }
+    // As on a sound card: effects end, loops go on afterwards.
+    void SetPaused(bool paused) override;
 
     void Advance(double seconds);
 

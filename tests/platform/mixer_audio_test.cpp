@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include "platform/files.h"
+#include "platform/recording_audio.h"
 #include "platform/true_peak.h"
 #include "support/test_environment.h"
 
@@ -247,6 +248,21 @@ TEST_F(MixerAudioTest, AStoppedSoundFallsSilentWithoutAStep) {
             std::filesystem::remove(heard_);
         }
     }
+}
+
+// The driver's device pauses the mixer that it echoes, so that the fall of what is heard is recorded too.
+TEST_F(MixerAudioTest, APauseOfTheDeviceThatEchoesItFallsSilent) {
+    RecordingAudio recording(*audio_);
+    const auto music = recording.CreateSource();
+    music->SetClip(Write("loud", Steady(20000, -20000)));
+    music->SetLoop(true);
+    music->Play();
+    Run(10);
+    recording.SetPaused(true);
+    const std::vector<float> samples = Heard(heard_);
+    ASSERT_GT(std::ranges::count(samples, 20000.0f / 32768), 1000);
+    EXPECT_LT(LargestStepAfter(samples, 20000.0f / 32768), 0.005f);
+    EXPECT_EQ(samples.back(), 0);
 }
 
 // Three loud sounds at once would pass full scale nearly twice over; the mix stays under its ceiling, and reaches it,
