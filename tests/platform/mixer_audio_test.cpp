@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <memory>
 #include <numbers>
-#include <ranges>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -436,7 +435,7 @@ TEST_F(MixerAudioTest, EveryMusicFormatIsShapedOnItselfAlone) {
             right.push_back(samples[i + 1]);
         }
         const auto first = std::ranges::find(left, tone);
-        const auto last = std::ranges::find(left | std::views::reverse, tone).base();
+        const auto last = std::find(left.rbegin(), left.rend(), tone).base();
         ASSERT_LT(first, last);
         const auto [quietest, loudest] = std::minmax_element(first, last);
         EXPECT_GT(*quietest, tone * std::pow(10.0f, -0.1f / 20));
