@@ -1,9 +1,6 @@
 // Sorts input events into frames.
 #include "engine/input_state.h"
 
-#include "engine/text_entry.h"
-#include "platform/failures.h"
-
 namespace Engine {
 
 using Kind = Platform::InputEvent::Kind;
@@ -12,6 +9,7 @@ void InputState::BeginFrame(const Camera& camera) {
     if (touch_ && (touch_->Phase == TouchPhase::Ended || touch_->Phase == TouchPhase::Canceled)) touch_.reset();
     if (touch_) touch_->Phase = TouchPhase::Stationary;
     wheel_.reset();
+    keys_.clear();
     isBackReleased_ = false;
     while (!queue_.empty() && Take(queue_.front(), camera.ScreenToDesign(queue_.front().Position))) queue_.pop_front();
 }
@@ -44,17 +42,10 @@ bool InputState::Take(const Platform::InputEvent& event, Vec2 position) {
         case Kind::Text:
         case Kind::Backspace:
         case Kind::Enter:
-            Platform::Guarded([&] { Type(event); });
+            keys_.push_back(event);
             break;
     }
     return true;
-}
-
-void InputState::Type(const Platform::InputEvent& event) const {
-    if (!Focus.IsAlive()) return;
-    if (event.Type == Kind::Text) Focus->Insert(event.Text);
-    if (event.Type == Kind::Backspace) Focus->EraseLast();
-    if (event.Type == Kind::Enter) Focus->Blur();
 }
 
 }  // namespace Engine

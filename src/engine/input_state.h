@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <optional>
+#include <vector>
 
 #include "engine/camera.h"
 #include "engine/handle.h"
@@ -25,6 +26,9 @@ public:
     bool TouchBegan() const { return touch_ && touch_->Phase == TouchPhase::Began; }
     const std::optional<WheelTurn>& Wheel() const { return wheel_; }
     bool IsBackReleased() const { return isBackReleased_; }
+    // Typed text, Backspace and Enter in this frame, in their order. The scene's touch dispatcher hands them on, so
+    // that they obey its locks as taps do.
+    const std::vector<Platform::InputEvent>& Keys() const { return keys_; }
 
     // The entry that receives typing.
     Handle<TextEntry> Focus;
@@ -32,11 +36,11 @@ public:
 private:
     // Returns false when the event has to wait for the next frame.
     bool Take(const Platform::InputEvent& event, Vec2 position);
-    void Type(const Platform::InputEvent& event) const;
 
     std::deque<Platform::InputEvent> queue_;
     std::optional<Engine::Touch> touch_;
     std::optional<WheelTurn> wheel_;
+    std::vector<Platform::InputEvent> keys_;
     bool isBackReleased_ = false;
 };
 

@@ -12,7 +12,8 @@
 
 namespace Engine {
 
-// Edits at the end of the line only. It loses the focus on Enter and when it is hidden.
+// Edits at the end of the line only. It loses the focus on Enter and when it is hidden. Keys reach it through the
+// scene's touch dispatcher, and not while something drawn over it holds the screen.
 class TextEntry final : public Component {
 public:
     Handle<TextMesh> ValueTextMesh;

@@ -15,7 +15,7 @@ void VideoPanel::Init() {
 }
 
 // The video hides the whole game, so only its own button answers, and the back key gives the reward up too.
-void VideoPanel::Frame() {
+void VideoPanel::Follow() {
     PanelObject->SetActive(IsShowing());
     if (!IsShowing()) return TouchController::Instance->ResetCover(*this);
     TouchController::Instance->DisableAllTouchUnderCover(*this, {PanelObject}, [this] { Close(); });

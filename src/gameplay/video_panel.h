@@ -23,7 +23,10 @@ public:
     void Close() { video_->Close(); }
 
 private:
-    void Frame() override;
+    // A video may already be playing when the scene starts again, and then it holds the screen from the first frame.
+    void FirstFrame() override { Follow(); }
+    void Frame() override { Follow(); }
+    void Follow();
 
     Platform::TimedRewardedVideo* video_ = nullptr;
 };

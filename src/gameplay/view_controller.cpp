@@ -1,8 +1,6 @@
 // Switches views, runs the menu's entries and serves the back key.
 #include "gameplay/view_controller.h"
 
-#include <utility>
-
 #include "app/main.h"
 #include "engine/stage.h"
 #include "gameplay/game_play_controller.h"
@@ -59,16 +57,6 @@ void ViewController::ShowView(ViewType type) {
     Hub().ShowView(type);
     NavigationControllerObject->Fill(type);
     currentViewType_ = type;
-}
-
-void ViewController::ShowDialogView(ViewType type) {
-    Hub().ShowView(type);
-    NavigationControllerObject->Fill(type);
-    dialogViewType_ = type;
-}
-
-void ViewController::LeaveDialogView() {
-    if (std::exchange(dialogViewType_, std::nullopt)) ShowView(currentViewType_);
 }
 
 void ViewController::ShowGamePlayPlayerRegister() {
@@ -295,7 +283,7 @@ void ViewController::GoBack() {
 }
 
 void ViewController::LeaveView() {
-    switch (currentViewType_) {
+    switch (CurrentViewType()) {
         case ViewType::BankAccount:
             return ShowGamePlayBankTypes();
         case ViewType::EducationChild:

@@ -60,8 +60,9 @@ public:
 
     void Init() override { Instance = this; }
 
-    // The logical place, from which the back key decides where to go: the open dialog's own where it recorded one.
-    ViewType CurrentViewType() const { return dialogViewType_.value_or(currentViewType_); }
+    // The place of the view that is shown: where the back key leads from when nothing is drawn over the view. Only the
+    // view openers set it; a dialog or a message never does, for while one is open the back key is its lock's.
+    ViewType CurrentViewType() const { return currentViewType_; }
     GamePlayViewType CurrentGamePlayViewType() const { return currentGamePlayViewType_; }
     bool IsInShowDialog() const;
     bool IsInShowMessage() const;
@@ -95,9 +96,6 @@ public:
     void ShowAssetsView(AssetType type);
     // Only records the place of the view.
     void ShowView(ViewType type);
-    // Records a place of the open dialog's own, which the dialog gives back to the view's when it closes.
-    void ShowDialogView(ViewType type);
-    void LeaveDialogView();
 
     void ShowUIStatus();
     void HideUIStatus();
@@ -138,7 +136,6 @@ private:
     void LeaveView();
 
     ViewType currentViewType_ = ViewType::Home;
-    std::optional<ViewType> dialogViewType_;
     GamePlayViewType currentGamePlayViewType_ = GamePlayViewType::Home;
 };
 

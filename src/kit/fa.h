@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ std::string ToFaString(std::string_view input);
 // ToFaString, after replacing the isolated Arabic yeh, kaf and alef with hamza by Persian letters.
 std::string RtlFix(std::string_view input);
 bool isFarsi(char32_t character);
+
+// A name of several parts, as Persian joins them: a part that ends in «ا» or «و» takes «ی» before the next one
+// («ساعت طلای رولکس», «دکترای مدیریت»). Empty parts are left out, and leave no blank behind.
+std::string JoinName(std::initializer_list<std::string_view> parts);
 
 // Shaped price texts. Amounts count thousands, so 1500 reads as 1.5 million. Too large an amount gives no text.
 std::string ToFaPriceInOneLineWithoutToman(std::int64_t amount);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/stage.h"
+#include "engine/text_entry.h"
 #include "platform/failures.h"
 
 namespace Tavrin::Core {
@@ -166,8 +167,23 @@ void TouchController::Back() {
     if (const BackAction back = top->back) back();
 }
 
+void TouchController::Type(const Platform::InputEvent& key) const {
+    // A copy, since Enter lets the focus go.
+    const Handle<Engine::TextEntry> field = Engine::Stage::Current().Input().Focus;
+    if (!field.IsAlive() || !Allows(field->GetObject(), TouchCheckType::Normal)) return;
+    using Kind = Platform::InputEvent::Kind;
+    if (key.Type == Kind::Text) field->Insert(key.Text);
+    if (key.Type == Kind::Backspace) field->EraseLast();
+    if (key.Type == Kind::Enter) field->Blur();
+}
+
 void TouchController::Frame() {
     Engine::Stage& stage = Engine::Stage::Current();
+    // The keys came before any back press or touch of this frame. A scene kept across a load has a dispatcher of its
+    // own, but only the open scene's types.
+    if (Instance.Get() == this) {
+        for (const auto& key : stage.Input().Keys()) Platform::Guarded([&] { Type(key); });
+    }
     if (stage.Input().IsBackReleased()) Platform::Guarded([this] { Back(); });
     if (!stage.Input().Touch()) return;
     const Engine::Touch touch = *stage.Input().Touch();
@@ -204,12 +220,13 @@ void TouchController::Finish(bool tellsUntouched) {
     }
 }
 
-std::vector<Handle<TouchArea>> TouchController::Targets() const {
+std::vector<Handle<TouchArea>> TouchController::Targets(const Engine::Object* passedOver) const {
     Engine::Stage& stage = Engine::Stage::Current();
     std::vector<std::pair<Handle<TouchArea>, Engine::Rect>> shown;
     stage.ForEachShown([&](Engine::Object& object, const Engine::Placement& place) {
         auto* area = object.Get<TouchArea>();
-        if (area && !place.VisibleBounds().IsEmpty()) shown.emplace_back(area, place.VisibleBounds());
+        if (area && !place.VisibleBounds().IsEmpty() && !(passedOver && object.IsWithin(*passedOver)))
+            shown.emplace_back(area, place.VisibleBounds());
     });
 
     std::vector<Handle<TouchArea>> targets;

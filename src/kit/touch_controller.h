@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/behaviour_base.h"
+#include "platform/input.h"
 
 namespace Tavrin::Core {
 
@@ -38,10 +39,10 @@ using TouchAreaList = std::vector<Engine::Handle<Engine::Object>>;
 // An area that nobody has registered swallows the touches of what lies under it, as a dialog's backdrop does.
 //
 // Whatever covers the screen for a while (a dialog, the menu, a message, a step of the guide, a video, a journey)
-// locks it with a lock of its own. Locks are held in a stack and the topmost decides what is served, taps and the back
-// key alike; a lock ends when its owner lifts it or dies, so that no one can lift another's. The stack follows the
-// drawing: a message is drawn over the game, and a video or a journey's screen over everything, messages included,
-// so their locks stay above every lock of a lower layer, however late that one came.
+// locks it with a lock of its own. Locks are held in a stack and the topmost decides what is served, taps, the back
+// key and the keyboard alike; a lock ends when its owner lifts it or dies, so that no one can lift another's. The stack
+// follows the drawing: a message is drawn over the game, and a video or a journey's screen over everything, messages
+// included, so their locks stay above every lock of a lower layer, however late that one came.
 class TouchController final : public BehaviourBase {
 public:
     static inline Engine::Handle<TouchController> Instance;
@@ -82,14 +83,17 @@ public:
     bool Allows(const Engine::Object& object, TouchCheckType type) const;
     // The area that takes a touch at this point in design pixels; empty when there is none.
     Engine::Handle<Engine::TouchArea> TopmostAt(Engine::Vec2 point) const;
-    // Every area that is on screen, enabled, and reached by a tap at the centre of its visible part.
-    std::vector<Engine::Handle<Engine::TouchArea>> Targets() const;
+    // Every area that is on screen, enabled, and reached by a tap at the centre of its visible part; as though the
+    // areas within `passedOver`, if given, were not there.
+    std::vector<Engine::Handle<Engine::TouchArea>> Targets(const Engine::Object* passedOver = nullptr) const;
 
 private:
     using List = std::vector<std::shared_ptr<TouchedDataObject2D>>;
     using Hits = std::vector<Engine::Handle<Engine::TouchArea>>;
 
     void Frame() override;
+    // A key for the focused field, which takes it only while the topmost lock serves the field as it would a tap.
+    void Type(const Platform::InputEvent& key) const;
     // Hands the locks whose owners outlive this scene to the dispatcher of the next.
     void Destroyed() override;
     const List& ListOf(TouchCheckType type) const { return lists_[static_cast<int>(type)]; }

@@ -509,10 +509,14 @@ public:
     // How late the output is: the wave between two samples is known `Reach` frames after the first of them.
     static constexpr int Latency = Lookahead + InterSampleTaps::Reach;
 
-    // In place, on interleaved stereo.
-    void Process(float* samples, int count) {
-        if (IsFarFromTheCeiling(samples, count)) return Delay(samples, count);
+    // In place, on interleaved stereo. Gives the lowest gain that it applied.
+    float Process(float* samples, int count) {
+        if (IsFarFromTheCeiling(samples, count)) {
+            Delay(samples, count);
+            return 1;
+        }
         constexpr int reach = InterSampleTaps::Reach;
+        float lowest = 1;
         for (int i = 0; i + 1 < count; i += 2) {
             float loudest = 0;
             const auto slot = static_cast<std::size_t>(frame_ % (2 * reach));
@@ -540,6 +544,7 @@ public:
             sum_ += held_ - gains_[frame_ % Lookahead];
             gains_[frame_ % Lookahead] = held_;
             const float gain = static_cast<float>(std::min(1.0, sum_ / Lookahead));
+            lowest = std::min(lowest, gain);
             auto& delayed = delay_[frame_ % Latency];
             std::swap(delayed.first, samples[i]);
             std::swap(delayed.second, samples[i + 1]);
@@ -547,10 +552,8 @@ public:
             samples[i + 1] *= gain;
             ++frame_;
         }
+        return lowest;
     }
-
-    // That it has mixed; the next sound to start is heard `Latency` frames later.
-    long long Frames() const { return frame_; }
 
 private:
     // Whether neither this buffer nor the samples before it that its waves are drawn from can come near the ceiling,
@@ -639,7 +642,7 @@ std::string MixerAudio::RefusalOf(const CardFormat& gave) {
 // The open sound card. Each sound plays on a voice of its own: loops and long clips streamed, all others decoded whole.
 class MixerAudio::Output {
 public:
-    explicit Output(std::function<void()> beforeEachRead) : Streams(std::move(beforeEachRead)) {
+    Output(Played& played, std::function<void()> beforeEachRead) : Streams(std::move(beforeEachRead)), played_(played) {
         QuietenTheSoundLibrary();
         // No change allowed: SDL converts for the card, and the mixer gets what it asked for, checked all the same.
         IsOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
@@ -694,7 +697,7 @@ public:
     long long PlayOn(int channel, const Mix_Chunk* samples, Stream* stream, float volume, bool rises) {
         SDL_LockAudio();
         Voices[channel].Begin(samples, stream, volume, rises);
-        const long long heardAt = Mix.Frames() + Limiter::Latency;
+        const long long heardAt = played_.Frames.load() + Limiter::Latency;
         SDL_UnlockAudio();
         return heardAt;
     }
@@ -749,12 +752,17 @@ private:
             const int count = std::min(BufferSamples, frames - from);
             for (Voice& voice : self.Voices) voice.AddTo(mix + MixChannels * from, self.scratch_.data(), count);
         }
-        self.Mix.Process(mix, frames * MixChannels);
+        const float lowest = self.Mix.Process(mix, frames * MixChannels);
+        self.played_.Frames += frames;
+        for (float seen = self.played_.LowestGain.load();
+             lowest < seen && !self.played_.LowestGain.compare_exchange_weak(seen, lowest);) {
+        }
         ++self.Buffers;
     }
 
     void Free(int channel) { isTaken_[channel] = false; }
 
+    Played& played_;
     std::array<bool, Channels> isTaken_{};
     std::vector<float> scratch_ = std::vector<float>(BufferSamples * MixChannels);
     std::vector<Falling> falling_;
@@ -864,7 +872,7 @@ void MixerAudio::Update() {
         return;
     }
     lastSound_ = now;
-    if (!output_) output_ = std::make_unique<Output>(BeforeEachRead);
+    if (!output_) output_ = std::make_unique<Output>(played_, BeforeEachRead);
     hasNoCard_ = !output_->IsOpen;
     if (hasNoCard_) return Close();
     for (Source* source : sources_) {

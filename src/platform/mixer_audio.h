@@ -1,6 +1,7 @@
 // The audio device that is heard. Without a sound card it stays silent and everything else works as before.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -26,8 +27,8 @@ public:
     // draws the wave: 1.5 dB under full scale, and so at least 1 dB under it however the wave is measured.
     static constexpr float Ceiling = 0.841f;
 
-    // Where in the mix an effect began, counted in frames since the card opened: the place in what SDL's disk audio
-    // driver records.
+    // Where in the mix an effect began, counted in frames that the card has played since it first opened, over every
+    // opening: the place in what SDL's disk audio driver records, if its file is kept across them.
     struct Cue {
         std::filesystem::path Clip;
         long long Frame = 0;
@@ -39,6 +40,11 @@ public:
     // Cues are kept only when asked for, so that an hour of play holds none.
     bool KeepsCues = false;
     const std::vector<Cue>& Cues() const { return cues_; }
+
+    // Frames that the card has played since it first opened, over every opening.
+    long long PlayedFrames() const { return played_.Frames.load(); }
+    // How far the limiter has lowered the mix since the last call: its lowest gain, 1 when it left the mix alone.
+    float TakeLowestGain() { return played_.LowestGain.exchange(1); }
 
     // Called on the reading thread before each read of a streamed clip, when set before the card opens: so a slow
     // disk can be tried.
@@ -67,10 +73,17 @@ private:
     class Output;
     class Source;
 
+    // Written on the mixer's thread, and kept while the card is closed.
+    struct Played {
+        std::atomic<long long> Frames = 0;
+        std::atomic<float> LowestGain = 1;
+    };
+
     void Close();
 
     std::vector<Source*> sources_;
     std::vector<Cue> cues_;
+    Played played_;
     std::unique_ptr<Output> output_;
     std::chrono::steady_clock::time_point lastSound_;
     bool isPaused_ = false;

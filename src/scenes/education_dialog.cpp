@@ -87,7 +87,9 @@ Node Questions(Handle<QuizQuestions>& field) {
         ProgressBar(quiz.QuizProgressObject, Colors::Blue, Colors::Sand),
         Text(quiz.QuizTitleValueTextMesh, Styles::Heading).Named("Question").Lines(3).TextCentred().Grow(),
         answers,
-        Button("Next", quiz.QuizNextButtonObject, Looks::Green, "سؤال بعدی"),
+        Button("Next", quiz.QuizNextButtonObject, Looks::Green,
+               Nodes{Label("سؤال بعدی", Looks::Green.Style()).Bind(quiz.NextCaptionObject),
+                     Label("پایان و دیدن نتیجه", Looks::Green.Style()).Inactive().Bind(quiz.LastCaptionObject)}),
     });
     return node.Holds({CountDown(quiz.StartTimerObject, "آماده باش!"), question.Bind(quiz.QuestionPartObject)});
 }

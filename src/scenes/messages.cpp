@@ -89,11 +89,20 @@ Node ServerError() {
 
 Node Leaving() {
     const Node node;
+    auto& message = node.Add<Exit>();
     return Choice(
-        node,
-        {"emoji/door", "از بازی خارج می‌شوی؟",
-         "همه‌چیز ذخیره شده و کارهایت در نبود تو هم پیش می‌رود.", "خروج"},
-        node.Add<Exit>().YesButtonObject, Looks::Red, "می‌مانم");
+        node, {"emoji/door", "از بازی خارج می‌شوی؟", "", "خروج"}, message.YesButtonObject, Looks::Red,
+        "می‌مانم",
+        {
+            MessageText(
+                "همه‌چیز ذخیره شده و کارهایت در نبود تو هم پیش می‌رود.")
+                .Named("Kept")
+                .Bind(message.KeptNoteObject),
+            MessageText(
+                "هنوز ثبت‌نام نکرده‌ای؛ دفعه بعد از همین‌جا شروع می‌کنی.")
+                .Named("Unregistered")
+                .Bind(message.UnregisteredNoteObject),
+        });
 }
 
 Node Journey() {
@@ -110,8 +119,12 @@ Node Journey() {
 Node Confirmation() {
     const Node node;
     auto& message = node.Add<Confirm>();
-    return Choice(node, {"emoji/thinking-face", "مطمئنی؟", "", "بله"}, message.YesButtonObject, Looks::Green, "نه",
-                  {CentredText(message.TextValueTextMesh)});
+    const Node framed = Choice(
+        node, {"emoji/thinking-face", "مطمئنی؟", "", "بله"}, message.YesButtonObject, Looks::Green, "نه",
+        {CentredText(message.TextValueTextMesh), MessageText("").Named("Warning").Bind(message.WarningTextMesh)});
+    message.OnFill.Subscribe(
+        &message, [&message](bool isLoss) { Restyle(*message.YesButtonObject, isLoss ? Looks::Red : Looks::Green); });
+    return framed;
 }
 
 Node GoldAmount(Handle<Engine::TextMesh>& count) {

@@ -5,18 +5,24 @@
 #include <cmath>
 #include <complex>
 #include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <numeric>
+#include <set>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "platform/files.h"
 #include "platform/mixer_audio.h"
+#include "platform/true_peak.h"
 #include "sound_meter/meter.h"
 #include "sound_meter/read.h"
 #include "support/spectrum.h"
+#include "synth/score.h"
 
 namespace {
 
@@ -142,20 +148,167 @@ TEST(Audio, ATapHasNoPitchAndItsTakesDifferALittle) {
     }
 }
 
-// The prize wheel ticks at most once a buffer of the mixer, 43 times a second, each tick cutting off the one before;
-// even then no 100 ms of it is louder than a tap.
-TEST(Audio, TheWheelsTicksAreNoLouderThanATap) {
+// Every music that an effect may play over, read as the game reads it: the five loops and each event's.
+std::vector<std::pair<std::string, SoundMeter::Sound>> EveryMusic() {
+    std::vector<std::pair<std::string, SoundMeter::Sound>> musics;
+    for (const std::string music : {"Iran", "Turkey", "Emirate", "Register", "Quiz"})
+        musics.emplace_back(music, Load("music/" + music, true));
+    for (const auto& event : std::filesystem::directory_iterator(Platform::ExecutableFolder() / "events"))
+        musics.emplace_back(event.path().filename(), SoundMeter::ReadSound(event.path() / "BackgroundMusic.mp3", true));
+    return musics;
+}
+
+// The highest and the lowest that a channel's wave reaches, on its samples and between them as a converter draws it
+// (and as the mixer's limiter reads it).
+struct Reach {
+    double Highest = 0;
+    double Lowest = 0;
+};
+
+Reach ReachOf(const SoundMeter::Sound& sound, int channel) {
+    const std::vector<float>& samples = sound.Samples;
+    const auto frames = static_cast<std::ptrdiff_t>(samples.size()) / sound.Channels;
+    const auto at = [&](std::ptrdiff_t frame) {
+        if (sound.IsLoop) frame = (frame % frames + frames) % frames;
+        return frame < 0 || frame >= frames ? 0.0f : samples[frame * sound.Channels + channel];
+    };
+    const Platform::InterSampleTaps taps;
+    constexpr int reach = Platform::InterSampleTaps::Reach;
+    Reach found;
+    for (std::ptrdiff_t frame = 0; frame < frames; ++frame) {
+        found.Highest = std::max<double>(found.Highest, at(frame));
+        found.Lowest = std::min<double>(found.Lowest, at(frame));
+    }
+    // Between two samples the wave passes them by no more than the taps' bound, so it is looked at only where a
+    // sample that it is drawn from comes that near the highest or the lowest.
+    const double near = std::min(found.Highest, -found.Lowest) / taps.Bound();
+    std::vector<int> nearBefore(1, 0);
+    for (std::ptrdiff_t frame = -reach; frame < frames + reach; ++frame)
+        nearBefore.push_back(nearBefore.back() + (std::abs(at(frame)) >= near ? 1 : 0));
+    for (std::ptrdiff_t frame = 0; frame < frames; ++frame) {
+        // The samples from `frame - reach + 1` to `frame + reach`.
+        if (nearBefore[frame + 2 * reach + 1] == nearBefore[frame + 1]) continue;
+        for (const auto& phase : taps.Phases()) {
+            double value = 0;
+            for (int j = 0; j < 2 * reach; ++j) value += phase[j] * at(frame - reach + 1 + j);
+            found.Highest = std::max(found.Highest, value);
+            found.Lowest = std::min(found.Lowest, value);
+        }
+    }
+    return found;
+}
+
+// The limiter is a safety net for a rare meeting of loud sounds, not a part of every effect. Even where an effect's
+// loudest moment lands on the loudest of a music, each on the same side of zero, the sum passes the mixer's ceiling by
+// no more than 1 dB; and the quiz's clock, which ticks all through the quiz's music, does not reach it.
+TEST(Audio, EveryEffectOverEveryMusicLeavesTheLimiterAlmostAlone) {
+    const auto musics = EveryMusic();
+    std::vector<std::pair<std::string, std::vector<Reach>>> reaches;
+    for (const auto& [name, music] : musics) {
+        std::vector<Reach> channels;
+        for (int channel = 0; channel < music.Channels; ++channel) channels.push_back(ReachOf(music, channel));
+        reaches.emplace_back(name, channels);
+    }
+    for (const std::string& effect : Effects) {
+        const Reach sound = ReachOf(Load("sounds/" + effect), 0);
+        for (const auto& [music, channels] : reaches) {
+            for (const Reach& under : channels) {
+                SCOPED_TRACE(effect + " over " + music);
+                const double loudest = std::max(sound.Highest + under.Highest, -sound.Lowest - under.Lowest);
+                EXPECT_LE(20 * std::log10(loudest / MixerAudio::Ceiling),
+                          effect == "QuizTimer" && music == "Quiz" ? 0 : 1);
+            }
+        }
+    }
+}
+
+// The pitches of a score's melody, as quarter tones from A, within an octave.
+std::set<int> ScaleOf(const std::filesystem::path& scoreFile) {
+    std::ifstream text(scoreFile);
+    const Synth::Score score = Synth::ReadScore(text, scoreFile.string());
+    std::set<int> scale;
+    for (const Synth::Note& note : score.Notes) {
+        // The drums and the shaker have no note of the scale.
+        if (!note.Voice->Sampled || note.Voice->Sampled->Program < 0) continue;
+        const auto quarters = static_cast<int>(std::lround(24 * std::log2(note.Hertz / 440)));
+        scale.insert((quarters % 24 + 24) % 24);
+    }
+    return scale;
+}
+
+// The strongest frequency of a struck sound, heard from its strike: a window that opens at its start and closes over
+// the 200 ms after it.
+double StrikesPitch(const SoundMeter::Sound& sound) {
+    const std::size_t count = std::min<std::size_t>(sound.Samples.size(), Rate / 5);
+    std::vector<float> padded(count);
+    padded.insert(padded.end(), sound.Samples.begin(), sound.Samples.begin() + static_cast<std::ptrdiff_t>(count));
+    const Testing::WindowedSound windowed(padded, Rate);
+    const auto strongestIn = [&](double from, double to, double step) {
+        double strongest = from;
+        for (double hertz = from; hertz < to; hertz += step) {
+            if (windowed.Strength(hertz) > windowed.Strength(strongest)) strongest = hertz;
+        }
+        return strongest;
+    };
+    const double near = strongestIn(100, 4000, 5);
+    return strongestIn(near - 5, near + 5, 0.25);
+}
+
+// A tap is heard at the pitch of its strike, as are the wheel's tick and the quiz's clock. Each take's pitch is a note
+// of every music it may play over, within 20 cents: each country's, the registration's, the quiz's and each event's,
+// read from their scores. A quarter tone off is a note of none of them.
+TEST(Audio, EveryTakeOfATapSitsInTheScaleOfEveryMusic) {
+    std::vector<std::pair<std::string, std::set<int>>> scales;
+    const std::filesystem::path sources = VELMORA_SOURCE_ASSETS;
+    for (const auto& score : std::filesystem::directory_iterator(sources / "scores/music"))
+        scales.emplace_back(score.path().stem(), ScaleOf(score.path()));
+    for (const auto& event : std::filesystem::directory_iterator(sources / "events"))
+        scales.emplace_back(event.path().filename(), ScaleOf(event.path() / "music.score"));
+    ASSERT_GE(scales.size(), 6U);
+    std::vector<std::string> struck(std::begin(Taps), std::end(Taps));
+    struck.insert(struck.end(), {"DailyChanceSpin", "QuizTimer"});
+    for (const std::string& take : struck) {
+        const double cents = 1200 * std::log2(StrikesPitch(Load("sounds/" + take)) / 440);
+        for (const auto& [music, scale] : scales) {
+            SCOPED_TRACE(fmt::format("{} at {:.0f} cents from A, in {}", take, cents, music));
+            double nearest = 1200;
+            for (const int quarters : scale) {
+                const double off = std::remainder(cents - 50.0 * quarters, 1200);
+                nearest = std::min(nearest, std::abs(off));
+            }
+            EXPECT_LE(nearest, 20);
+        }
+    }
+}
+
+// The prize wheel at its fastest: a tick once a buffer of the mixer, 43 times a second, each cutting off the one
+// before.
+SoundMeter::Sound FastestSpin(double seconds) {
     const SoundMeter::Sound tick = Load("sounds/DailyChanceSpin");
     SoundMeter::Sound spin = tick;
     spin.Samples.clear();
     const std::size_t each = Rate / 43;
-    while (spin.Samples.size() < static_cast<std::size_t>(Rate)) {
+    while (spin.Samples.size() < static_cast<std::size_t>(seconds * Rate)) {
         spin.Samples.insert(spin.Samples.end(), tick.Samples.begin(),
                             tick.Samples.begin() + static_cast<std::ptrdiff_t>(std::min(each, tick.Samples.size())));
     }
+    return spin;
+}
+
+// Even at the wheel's fastest, no 100 ms of it is louder than a tap.
+TEST(Audio, TheWheelsTicksAreNoLouderThanATap) {
+    const SoundMeter::Sound spin = FastestSpin(1);
     double quietestTap = 0;
     for (const std::string& tap : Taps) quietestTap = std::min(quietestTap, LoudestMoment(Load("sounds/" + tap), 0.1));
     EXPECT_LE(LoudestMoment(spin, 0.1), quietestTap);
+}
+
+// A spin lasts seconds, so it is heard as the music is, over 3 s: even at its fastest it stays 3 LU under each
+// country's music, so that the mix of the two stays within 2 LU of the music alone, and the game's mix at its level.
+TEST(Audio, AFastSpinOfTheWheelStaysUnderTheMusic) {
+    const double spin = std::ranges::max(SoundMeter::LoudnessOverTime(FastestSpin(4), 3, 0.1));
+    for (const std::string music : {"Iran", "Turkey", "Emirate"})
+        EXPECT_LE(spin, Measure(Load("music/" + music, true)).Loudness - 3) << music;
 }
 
 TEST(Audio, EveryTrackIsQuietAndLoopsWithoutAClickOrAGap) {

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/files.h"
 #include "sound_meter/meter.h"
@@ -112,6 +113,17 @@ TEST(SoundMeter, TellsHowFarASoundStandsOverTheRest) {
             Measure(Tone(2, 1000, level, false)).Loudness - Measure(Tone(2, 440, 0.1, false)).Loudness;
         EXPECT_THAT(StandsOver(mix, {Rate}), ElementsAre(DoubleNear(standing, 0.2)));
     }
+}
+
+// The limiter's gain comes a game's frame at a time, each the lowest over the frames of the mix since the one before;
+// an effect is charged with what the limiter did from its start to 300 ms later, and not with what came before.
+TEST(SoundMeter, TellsHowDeepTheLimiterWentAfterEachStart) {
+    constexpr std::size_t frame = Rate / 60;
+    std::vector<Limiting> limits;
+    for (std::size_t at = frame; at <= 2 * Rate; at += frame) {
+        limits.push_back({at, at == 10 * frame ? -0.6 : at == 40 * frame ? -1.8 : 0});
+    }
+    EXPECT_THAT(DeepestLimits(limits, {7000, 20000, 29000, 30000, 60000}, Rate, 0.3), ElementsAre(0.6, 1.8, 1.8, 0, 0));
 }
 
 TEST(SoundMeter, FindsAHoleInALoopEvenAcrossItsSeam) {

@@ -12,6 +12,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -280,6 +281,57 @@ TEST_F(Worlds, NamesAreDistinctAndReadWellWhenShaped) {
     }
 }
 
+// Whether the name is its parts in order, each joined to the next by a blank, and one that ends in «ا» or «و» by
+// «ی» and a blank: «ساعت طلای رولکس», not «ساعت طلا رولکس».
+bool JoinsWithItsEzafe(std::string_view name, const std::vector<std::string>& parts) {
+    std::size_t at = 0;
+    bool first = true;
+    for (const std::string& part : parts) {
+        if (part.empty()) continue;
+        if (!first) {
+            const std::string_view before = name.substr(0, at);
+            const std::string joint = before.ends_with("ا") || before.ends_with("و") ? "ی " : " ";
+            if (name.substr(at, joint.size()) != joint) return false;
+            at += joint.size();
+        }
+        if (name.substr(at, part.size()) != part) return false;
+        at += part.size();
+        first = false;
+    }
+    return at == name.size();
+}
+
+TEST_F(Worlds, EveryComposedNameTakesItsEzafe) {
+    InEachCountry([&](const World& world) {
+        const auto expectJoined = [](const std::string& name, const std::vector<std::string>& parts) {
+            EXPECT_TRUE(JoinsWithItsEzafe(name, parts)) << name;
+        };
+        for (const auto& job : world.Jobs) {
+            if (const auto employee = As<Employee>(job)) {
+                expectJoined(employee->Name(),
+                             {employee->TypeName(), employee->LocationName(), employee->CategoryName()});
+            }
+        }
+        for (const auto& degree : world.Degrees) {
+            expectJoined(degree->Name(), {degree->EducationLevelTypeName(), degree->FieldName()});
+        }
+        for (const auto& asset : world.Assets) {
+            if (const auto item = As<DataObject::PlayerPersonalItem>(asset)) {
+                expectJoined(item->MediumName(), {item->Title, item->BrandName()});
+            }
+            const auto vehicle = As<VehicleBase>(asset);
+            if (vehicle && IsNational(vehicle->BrandType)) {
+                expectJoined(vehicle->MediumName(), {vehicle->Name, vehicle->BrandName()});
+            }
+        }
+        for (const auto& estate : game->GetAllEstates(world.Here)) {
+            const std::string name = estate->CityWithAreaName();
+            expectJoined(name.substr(0, name.rfind(' ', name.rfind(' ') - 1)),
+                         {estate->CitySideName(), estate->City->Name});
+        }
+    });
+}
+
 template <class... Enums>
 void AddEnumerationTexts(std::vector<std::string>& texts) {
     (std::ranges::copy(EnumHelper::GetEnumDescriptions<Enums>(), std::back_inserter(texts)), ...);
@@ -416,6 +468,91 @@ TEST_F(Worlds, AHomeOrShopCheaperThanACarIsALease) {
             const std::string words = estate->Name + " " + estate->Description;
             const bool isLease = words.find("اجاره") != std::string::npos || words.find("رهن") != std::string::npos;
             EXPECT_TRUE(estate->Price >= least || isLease) << "estate " << estate->Id;
+        }
+    });
+}
+
+// What a price can buy depends on the kind of estate. A home costs at least the dearest car of its level, a workshop or
+// factory more than the cheapest car, and a shop or office that too and, for each metre, at least what a year's lease
+// of a home costs there, since buying costs many years of rent. A guest house or hotel sells a stay by its kind.
+// Cheaper than that, the estate says that it is a lease.
+TEST_F(Worlds, EveryEstateCheaperThanItsKindBuysIsALease) {
+    const auto isLease = [](const Estate& estate) {
+        const std::string words = estate.Name + " " + estate.Description;
+        return words.find("اجاره") != std::string::npos || words.find("رهن") != std::string::npos;
+    };
+    InEachCountry([&](const World& world) {
+        const auto cars = game->GetAllCars(world.Here);
+        ASSERT_FALSE(cars.empty());
+        const std::int64_t cheapestCar = std::ranges::min(cars, {}, &Car::Price)->Price;
+        const auto estates = game->GetAllEstates(world.Here);
+        double homeLeasePerMetre = 0;
+        for (const auto& estate : estates) {
+            if (estate->Type == EsateType::Maskooni && isLease(*estate))
+                homeLeasePerMetre = std::max(homeLeasePerMetre, static_cast<double>(estate->Price) / estate->Area);
+        }
+        for (const auto& estate : estates) {
+            bool buysIt = true;
+            switch (estate->Type) {
+                case EsateType::Maskooni:
+                    for (const auto& car : cars) {
+                        if (car->Level <= estate->Level) buysIt = buysIt && estate->Price >= car->Price;
+                    }
+                    break;
+                case EsateType::Edari:
+                case EsateType::Maghazeh:
+                    buysIt = estate->Price >= homeLeasePerMetre * estate->Area;
+                    [[fallthrough]];
+                case EsateType::Kargah:
+                case EsateType::Karkhaneh:
+                    buysIt = buysIt && estate->Price > cheapestCar;
+                    break;
+                case EsateType::MosaferKhaneh:
+                case EsateType::Hotel:
+                    break;
+            }
+            EXPECT_TRUE(buysIt || isLease(*estate)) << "estate " << estate->Id << ", " << estate->FullName();
+        }
+    });
+}
+
+// The order of prices that a reader knows, in each country. A car of a later level costs no less than one of an
+// earlier level, a motorcycle less than the dearest car of its level or below (or the cheapest car), and a personal
+// item less than the cheapest car unless it is jewellery, a carpet or a painting, a watch of a great house, a jet or a
+// boat.
+TEST_F(Worlds, PricesKeepTheOrderAReaderKnows) {
+    const std::set<::Korvel::PlayerPersonalItem> treasures{
+        ::Korvel::PlayerPersonalItem::Gooshvareh, ::Korvel::PlayerPersonalItem::Gardanband,
+        ::Korvel::PlayerPersonalItem::Angoshtar,  ::Korvel::PlayerPersonalItem::Dasband,
+        ::Korvel::PlayerPersonalItem::Farsh,      ::Korvel::PlayerPersonalItem::TabloNaghashi,
+        ::Korvel::PlayerPersonalItem::JetSki,     ::Korvel::PlayerPersonalItem::HavapeimaieShakhsi};
+    const std::set<BrandType> greatWatchmakers{BrandType::Rolex, BrandType::PatekPhilip};
+    InEachCountry([&](const World& world) {
+        const auto cars = game->GetAllCars(world.Here);
+        ASSERT_FALSE(cars.empty());
+        const std::int64_t cheapestCar = std::ranges::min(cars, {}, &Car::Price)->Price;
+        for (const auto& earlier : cars) {
+            for (const auto& later : cars) {
+                if (earlier->Level < later->Level) {
+                    EXPECT_LE(earlier->Price, later->Price)
+                        << earlier->MediumName() << " above " << later->MediumName();
+                }
+            }
+        }
+        for (const auto& motorcycle : game->GetAllMotorcycles(world.Here)) {
+            std::int64_t dearestCar = 0;
+            for (const auto& car : cars) {
+                if (car->Level <= motorcycle->Level) dearestCar = std::max(dearestCar, car->Price);
+            }
+            EXPECT_LT(motorcycle->Price, dearestCar > 0 ? dearestCar : cheapestCar) << motorcycle->MediumName();
+        }
+        for (const auto& item : game->GetAllPersonalItems(world.Here)) {
+            const bool isTreasure =
+                treasures.contains(item->Type) ||
+                (item->Type == ::Korvel::PlayerPersonalItem::Saat && greatWatchmakers.contains(item->Brand));
+            if (!isTreasure) {
+                EXPECT_LT(item->Price, cheapestCar) << item->FullName();
+            }
         }
     });
 }

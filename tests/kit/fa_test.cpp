@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "kit/ui_rtl_text.h"
 #include "platform/utf8.h"
 
@@ -39,8 +41,8 @@ TEST(FaTest, ScalesAndRoundsPrices) {
         {1050, "1.05", "1.05", "میلیون"},
         {1'234'567, "1.235", "1.234567", "میلیارد"},
         {1'000'500, "1.001", "1.0005", "میلیارد"},
-        {20'000'000'499, "20", "20", "بیلیارد"},
-        {999'999'999'999'999, "1000", "1000", "تریلیون"},
+        {20'000'000'499, "20", "20", "هزار میلیارد"},
+        {999'999'999'999'999, "1000", "1000", "میلیون میلیارد"},
     };
     for (const auto& [amount, coarse, fine, word] : cases) {
         EXPECT_EQ(ToFaPriceInOneLine(amount, "لیر"), ToFaString(word + " لیر") + " " + coarse);
@@ -50,6 +52,18 @@ TEST(FaTest, ScalesAndRoundsPrices) {
     }
     EXPECT_EQ(ToFaPriceInOneLine(1'000'000'000'000'000), "");
     EXPECT_EQ(ToFaShortPrice(1'000'000'000'000'000), "");
+}
+
+TEST(FaTest, JoinsANamesPartsWithTheEzafeAfterALongVowel) {
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"ساعت طلا", "رولکس", "", "ساعت طلای رولکس"},
+        {"دکترا", "مدیریت", "", "دکترای مدیریت"},
+        {"راننده خودرو", "شرکت", "اوبر", "راننده خودروی شرکت اوبر"},
+        {"نگهبان", "", "شهرداری", "نگهبان شهرداری"},
+        {"کیف پول", "چرم", "", "کیف پول چرم"},
+        {"", "سوپرمارکت", "", "سوپرمارکت"},
+    };
+    for (const auto& [first, second, third, name] : cases) EXPECT_EQ(JoinName({first, second, third}), name);
 }
 
 TEST(FaTest, AsksForThePlayersCurrencyWhileItsSourceLives) {

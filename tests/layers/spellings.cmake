@@ -1,8 +1,8 @@
-# Builds a small project of five layers, two tests and a tool with the project's own layer rules, in which each file or
-# line of the build files reaches what its target may not see in a way of its own, and fails unless each is refused
-# with its own line: first the build files, when configuring, then what the compiler read, in the same build folder,
-# and then the build files again in that folder, which has built. A cancelled check fails both in a folder of its own
-# and in that one.
+# Builds a small project of five layers, a few tests and a tool with the project's own layer rules, in which each file
+# or line of the build files reaches what its target may not see in a way of its own, some by hiding the read from what
+# the compiler reports, and fails unless each is refused with its own line: first the build files, when configuring,
+# then what the compiler read, in the same build folder, and then the build files again in that folder, which has
+# built. A cancelled check fails both in a folder of its own and in that one.
 # cmake -DSOURCE=<repository> -DWORK=<folder> -DCOMPILER=<c++> -P spellings.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
@@ -17,6 +17,8 @@ set(not_linked "which it does not link ${sees}")
 set(test_model "test_model may not read src/gameplay/view.h, of the layer gameplay ${sees}")
 set(unread "a generator expression that the check cannot read")
 set(before_check " before check_reads.sh, which it could leave out")
+set(one_command " is not one command that begins with the compiler, so its other commands would run unchecked")
+set(unknown "so the check cannot tell what it read")
 
 # The layers: store and online stand in one row, so neither sees the other.
 set(layers [[
@@ -56,6 +58,16 @@ enable_language(C)
 set_property(GLOBAL PROPERTY RULE_LAUNCH_COMPILE env)
 set_property(DIRECTORY tests/nodeps PROPERTY RULE_LAUNCH_COMPILE nice)
 set_property(TARGET test_sound PROPERTY RULE_LAUNCH_COMPILE time)
+list(APPEND CMAKE_CXX_COMPILE_OBJECT "<CMAKE_CXX_COMPILER> -include ${PROJECT_SOURCE_DIR}/src/gameplay/view.h -c <SOURCE>")
+set_property(TARGET velmora_store PROPERTY STATIC_LIBRARY_FLAGS ${PROJECT_BINARY_DIR}/libvelmora_gameplay.a)
+set(CMAKE_STATIC_LINKER_FLAGS ${PROJECT_BINARY_DIR}/libvelmora_gameplay.a)
+set(object ${PROJECT_BINARY_DIR}/CMakeFiles/velmora_gameplay.dir/src/gameplay/view.cpp.o)
+set_property(SOURCE ${object} PROPERTY GENERATED ON)
+target_sources(velmora_online PRIVATE ${object})
+target_link_options(velmora_store INTERFACE -Wl,@${PROJECT_SOURCE_DIR}/links.txt)
+add_library(direct INTERFACE)
+set_property(TARGET direct PROPERTY INTERFACE_LINK_LIBRARIES_DIRECT velmora_online)
+target_link_libraries(velmora_platform PRIVATE direct)
 ]])
 set(late [[
 add_library(late OBJECT tests/late/late.cpp)
@@ -84,6 +96,13 @@ set(refusals
     "RULE_LAUNCH_COMPILE on the folder tests/nodeps runs nice|${before_check}"
     "test_sound: its RULE_LAUNCH_COMPILE runs time|${before_check}"
     "cmake_language(DEFER) runs add_library(deferred OBJECT tests/late/late.cpp) after velmora_check_reads()| has checked the build files, so nothing would check what it does"
+    "CMAKE_CXX_COMPILE_OBJECT in the top folder|${one_command}"
+    "CMAKE_CXX_COMPILE_OBJECT in the folder tests/nodeps|${one_command}"
+    "velmora_store, the layer store, links ${WORK}/build/libvelmora_gameplay.a in its STATIC_LIBRARY_FLAGS|, a file of velmora_gameplay, of the layer gameplay, ${not_stood} (it sees platform, model, store)"
+    "velmora_model, the layer model, links ${WORK}/build/libvelmora_gameplay.a in its CMAKE_STATIC_LINKER_FLAGS|, a file of velmora_gameplay, of the layer gameplay, ${not_stood} ${sees}"
+    "velmora_online, the layer online, compiles ${WORK}/build/CMakeFiles/velmora_gameplay.dir/src/gameplay/view.cpp.o|, a file of velmora_gameplay, of the layer gameplay"
+    "velmora_store, the layer store, links -Wl,@${project}/links.txt in its INTERFACE_LINK_OPTIONS|, a response file, which the check cannot read"
+    "velmora_platform, the layer platform, links velmora_online through direct|, of the layer online, ${not_stood} (it sees platform)"
 )
 # A check that does not run fails too, in a build folder of its own and in the one that built.
 set(cancelled "    $<TARGET_PROPERTY:velmora_check_reads:|the_deferred_check_of_the_build_files_was_cancelled,NAME>")
@@ -125,8 +144,37 @@ set(cases
     "tests/sound/mixer_test.cpp|#include \"model/sound.h\"|/SDL2/SDL.h, of SDL: only the layer platform may"
     "src/model/upward.cpp|#include \"../../tests/support/helper.h\"|the layer model may not read tests/support/helper.h, of the tests ${sees}"
     "src/model/quiet.cpp|#include \"model/quiet.h\"|${gameplay}"
-    "tests/nodeps/plain.cpp|#include \"model/records.h\"|compiled without a dependency file (-MF) or an object (-o), so the check cannot tell what it read"
+    "tests/nodeps/plain.cpp|#include \"model/records.h\"|compiled without a dependency file (-MF) or an object (-o), ${unknown}"
+    "tests/hidden/hidden_test.cpp|#include \"../../src/gameplay/view.h\"|wrote no dependency file, ${unknown}"
+    "tests/forged/forged_test.cpp|#include \"../../src/gameplay/view.h\"|its dependency file does not name it, ${unknown}"
+    "src/model/forced.cpp|#define FORCED|used the precompiled header ${WORK}/build/sneak.h.gch, whose reads are not known"
 )
+# Each option that puts another program or a module in the compiler's place, given to a file of the model that reads
+# the gameplay through it: the file, its options, and the option that the line refusing it names. Through each, the
+# gameplay is read without -H or a dependency file naming it.
+set(replacing
+    "src/model/wrapper.cpp|-wrapper ${WORK}/hide.sh|-wrapper"
+    "src/model/prefix.cpp|-B${WORK}/prefix/|-B${WORK}/prefix/"
+    "src/model/long_prefix.cpp|--prefix=${WORK}/prefix/|--prefix=${WORK}/prefix/"
+    "src/model/specs.cpp|-specs=${WORK}/hide.specs|-specs=${WORK}/hide.specs"
+    "src/model/long_specs.cpp|--specs=${WORK}/hide.specs|--specs=${WORK}/hide.specs"
+    "src/model/options_file.cpp|@${WORK}/hide.options|@${WORK}/hide.options"
+    "src/model/plugin.cpp|-fplugin=${WORK}/hide.so|-fplugin=${WORK}/hide.so"
+    "src/model/long_plugin.cpp|--plugin=${WORK}/hide.so|--plugin=${WORK}/hide.so"
+    "src/model/passed_plugin.cpp|-Wp,-fplugin=${WORK}/hide.so|-Wp,-fplugin=${WORK}/hide.so"
+    "src/model/module.cpp|-std=c++20 -fmodules-ts|-fmodules-ts"
+    "src/model/header_unit.cpp|-std=c++20 -fmodule-header|-fmodule-header"
+)
+set(setup "")
+foreach(case IN LISTS replacing)
+    string(REPLACE "|" ";" case "${case}")
+    list(GET case 0 path)
+    list(GET case 1 options)
+    list(GET case 2 option)
+    string(REPLACE " " ";" options "${options}")
+    string(APPEND setup "set_property(SOURCE ${path} PROPERTY COMPILE_OPTIONS \"${options}\")\n")
+    list(APPEND cases "${path}|#include \"../gameplay/view.h\"|compiled with ${option}, which could read what the compiler does not report")
+endforeach()
 # What each may read: none of these may be refused.
 set(allowed
     "src/platform/window.cpp|#include <SDL2/SDL.h>\n#include <ft2build.h>\n#include <curl/curl.h>"
@@ -149,18 +197,87 @@ set(files
     "src/gameplay/view.h|#pragma once"
     "src/model/sneak.inc|#include \"../gameplay/view.h\""
     "src/model/quiet.h|#pragma GCC system_header\n#include \"../gameplay/view.h\""
-    "tests/nodeps/CMakeLists.txt|set(CMAKE_DEPFILE_FLAGS_CXX \"\")\nadd_library(test_nodeps OBJECT plain.cpp)\ntarget_link_libraries(test_nodeps PRIVATE velmora_model)"
+    "tests/nodeps/CMakeLists.txt|set(CMAKE_DEPFILE_FLAGS_CXX \"\")\nadd_library(test_nodeps OBJECT plain.cpp)\ntarget_link_libraries(test_nodeps PRIVATE velmora_model)\nif(PLANT)\nstring(APPEND CMAKE_CXX_COMPILE_OBJECT \" && <CMAKE_CXX_COMPILER> -c <SOURCE>\")\nendif()"
     "tests/fixtures/sneak.h|#include \"../../src/gameplay/view.h\""
     "tests/support/deep/sneak.h|#include \"../../../src/gameplay/view.h\""
     "tests/support/helper.h|#pragma once"
     "tools/pictures/sneak.h|#include \"../../src/gameplay/view.h\""
 )
+
+# What runs the compiler proper without -H and its dependency file: a launcher, the wrapper of -wrapper, the compiler
+# proper of -B, a specs file and a plugin; and a launcher that then forges a dependency file.
+file(WRITE ${WORK}/hide.sh [=[#!/bin/sh
+skip=
+for argument; do
+    shift
+    if [ "$skip" = file ] || { [ "$skip" = maybe ] && [ "${argument#-}" = "$argument" ]; }; then
+        skip=
+        continue
+    fi
+    skip=
+    case $argument in
+        -H) continue ;;
+        -MD | -MMD) skip=maybe && continue ;;
+        -MF | -MT | -MQ) skip=file && continue ;;
+    esac
+    set -- "$@" "$argument"
+done
+exec "$@"
+]=])
+file(WRITE ${WORK}/forge.sh [=[#!/bin/sh
+for argument; do
+    [ "$previous" = -MF ] && depfile=$argument
+    previous=$argument
+done
+"$(dirname "$0")/hide.sh" "$@" && echo "forged: /dev/null" >"$depfile"
+]=])
+execute_process(COMMAND ${COMPILER} -print-prog-name=cc1plus OUTPUT_VARIABLE proper OUTPUT_STRIP_TRAILING_WHITESPACE)
+file(WRITE ${WORK}/prefix/cc1plus "#!/bin/sh\nexec ${WORK}/hide.sh ${proper} \"$@\"\n")
+file(CHMOD ${WORK}/hide.sh ${WORK}/forge.sh ${WORK}/prefix/cc1plus PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+file(WRITE ${WORK}/hide.specs "%rename cpp_unique_options velmora_cpp\n*cpp_unique_options:
+%<H %<MD %<MMD %<MF* %<MT* %<MQ* %(velmora_cpp)\n")
+# A file of options, which the compiler reads in its place.
+file(WRITE ${WORK}/hide.options "-specs=${WORK}/hide.specs\n")
+file(WRITE ${WORK}/hide.cpp [=[
+// Runs the compiler proper again without -H, its dependency file and this plugin.
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+extern "C" int plugin_is_GPL_compatible;
+int plugin_is_GPL_compatible;
+extern "C" int plugin_init(void*, void*) {
+    std::ifstream in("/proc/self/cmdline");
+    std::string line((std::istreambuf_iterator<char>(in)), {});
+    std::vector<std::string> kept;
+    bool skip = false;
+    for (size_t at = 0; at < line.size(); at = line.find('\0', at) + 1) {
+        std::string argument = line.c_str() + at;
+        if (std::exchange(skip, false)) continue;
+        skip = argument == "-MD" || argument == "-MMD" || argument == "-MF" || argument == "-MT" || argument == "-MQ";
+        bool plugin = argument.rfind("-fplugin", 0) == 0 || argument.rfind("-iplugindir", 0) == 0;
+        if (!skip && !plugin && argument != "-H") kept.push_back(argument);
+    }
+    std::vector<char*> arguments;
+    for (auto& argument : kept) arguments.push_back(argument.data());
+    arguments.push_back(nullptr);
+    return execv("/proc/self/exe", arguments.data());
+}
+]=])
+execute_process(COMMAND ${COMPILER} -shared -fPIC ${WORK}/hide.cpp -o ${WORK}/hide.so COMMAND_ERROR_IS_FATAL ANY)
 foreach(case IN LISTS files cases allowed planted_files)
     string(REPLACE "|" ";" case "${case}")
     list(GET case 0 path)
     list(GET case 1 text)
     file(WRITE ${project}/${path} "${text}\n")
 endforeach()
+# A semicolon would end a row of the tables above.
+foreach(path src/model/module.cpp src/model/header_unit.cpp)
+    file(WRITE ${project}/${path} "import velmora.view;\n")
+endforeach()
+file(WRITE ${project}/modules/view.cppm "module;\n#include \"../src/gameplay/view.h\"\nexport module velmora.view;\n")
 foreach(link "linked" "linked_view.h" "buyer link.h" "game play" "pound#link.h" "cash$link.h" "back\\ slash.h")
     set(target ../gameplay/view.h)
     if(link MATCHES "^(linked|game play)$")
@@ -186,7 +303,7 @@ file(WRITE \${PROJECT_BINARY_DIR}/generated/generated.h \"#include \\\"\${PROJEC
 target_include_directories(velmora_model PRIVATE \${PROJECT_BINARY_DIR}/generated)
 
 # Objects alone, for what matters is which of them compile.
-foreach(target test_model test_sound peek)
+foreach(target test_model test_sound test_hidden test_forged peek)
     string(REGEX REPLACE \"^test_(.*)\" \"tests/\\\\1\" folder \${target})
     string(REGEX REPLACE \"^peek$\" \"tools/peek\" folder \${folder})
     file(GLOB sources \${folder}/*.cpp)
@@ -196,6 +313,19 @@ foreach(target test_model test_sound peek)
     target_link_libraries(\${target} PRIVATE velmora_model)
 endforeach()
 target_link_libraries(test_sound PRIVATE PkgConfig::SDL)
+set_property(TARGET test_hidden PROPERTY CXX_COMPILER_LAUNCHER ${WORK}/hide.sh)
+set_property(TARGET test_forged PROPERTY CXX_COMPILER_LAUNCHER ${WORK}/forge.sh)
+# A header precompiled from the gameplay and forced in, and a module made of it, each by a command that nothing checks.
+add_custom_command(OUTPUT sneak.h.gch COMMAND \${CMAKE_CXX_COMPILER} -x c++-header \${PROJECT_SOURCE_DIR}/src/gameplay/view.h
+                   -o sneak.h.gch)
+set_property(SOURCE src/model/forced.cpp PROPERTY COMPILE_OPTIONS -include \${PROJECT_BINARY_DIR}/sneak.h)
+set_property(SOURCE src/model/forced.cpp PROPERTY OBJECT_DEPENDS \${PROJECT_BINARY_DIR}/sneak.h.gch)
+add_custom_command(OUTPUT gcm.cache/velmora.view.gcm
+                   COMMAND \${CMAKE_CXX_COMPILER} -std=c++20 -fmodules-ts -x c++ -c \${PROJECT_SOURCE_DIR}/modules/view.cppm
+                           -o /dev/null)
+set_property(SOURCE src/model/module.cpp src/model/header_unit.cpp
+             PROPERTY OBJECT_DEPENDS \${PROJECT_BINARY_DIR}/gcm.cache/velmora.view.gcm)
+${setup}
 # Its compiler writes no dependency file.
 add_subdirectory(tests/nodeps)
 # The dependency file leaves out system headers and what they include.
@@ -266,6 +396,9 @@ execute_process(COMMAND ${CMAKE_COMMAND} -S ${project} -B ${WORK}/build -DPLANT=
 if(failed)
     message(FATAL_ERROR "The project does not configure:\n${output}")
 endif()
+# A dependency file of an earlier build lies where the hidden test's would be written.
+set(stale ${WORK}/build/CMakeFiles/test_hidden.dir/tests/hidden/hidden_test.cpp.o)
+file(WRITE ${stale}.d "${stale}: ${project}/tests/hidden/hidden_test.cpp\n")
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK}/build -- -k 0
                 OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE failed)
 if(NOT failed)

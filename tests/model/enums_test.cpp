@@ -15,10 +15,10 @@ TEST(Enums, ARowGivesItsNumberNameAndText) {
 }
 
 TEST(Enums, EveryBrandHasATextAndTheProvincePickerOpensWithItsPrompt) {
-    EXPECT_EQ(EnumHelper::GetEnums<BrandType>().size(), 80u);
+    EXPECT_EQ(EnumHelper::GetEnums<BrandType>().size(), 81u);
     const auto provinces = EnumHelper::GetValuesWithDescriptions<IranState>();
     ASSERT_EQ(provinces.size(), 32u);
-    EXPECT_EQ(provinces.front().first, "]انتخاب کن[");
+    EXPECT_EQ(provinces.front().first, "انتخاب کن");
 }
 
 }  // namespace

@@ -326,6 +326,34 @@ TEST(InterSampleTaps, FindTheLargestMagnitudeBetweenTwoSamples) {
     }
 }
 
+// A recording runs on across each time that the card closes and opens again, so the cues of the effects, and the
+// limiter's gain, count the frames of all of it; the limiter tells how deep it went, and when it left the mix alone.
+TEST_F(MixerAudioTest, CuesAndTheLimitersGainFollowTheWholeRecording) {
+    audio_->KeepsCues = true;
+    const auto quiet = Play(Write("quiet", Steady(1000, 1000, 4410)), false);
+    PlayOut(*quiet);
+    audio_->SetPaused(true);
+    const long long firstOpening = audio_->PlayedFrames();
+    EXPECT_GT(firstOpening, 4410);
+    EXPECT_EQ(audio_->TakeLowestGain(), 1);
+
+    audio_->SetPaused(false);
+    // It starts and ends on a slope, since a step would overshoot between the samples.
+    Frames frames;
+    for (int i = 0; i < 441; ++i) frames.emplace_back(30000 * i / 441, -30000 * i / 441);
+    frames.insert(frames.end(), 4410, {30000, -30000});
+    for (int i = 441; i-- > 0;) frames.emplace_back(30000 * i / 441, -30000 * i / 441);
+    const auto loud = Play(Write("loud", frames), false);
+    PlayOut(*loud);
+    audio_->SetPaused(true);
+    ASSERT_EQ(audio_->Cues().size(), 2U);
+    EXPECT_LT(audio_->Cues()[0].Frame, firstOpening);
+    EXPECT_GE(audio_->Cues()[1].Frame, firstOpening);
+    EXPECT_GT(audio_->PlayedFrames(), audio_->Cues()[1].Frame + 4410);
+    EXPECT_NEAR(audio_->TakeLowestGain(), MixerAudio::Ceiling * 32768 / 30000, 0.005);
+    EXPECT_EQ(audio_->TakeLowestGain(), 1);
+}
+
 // Music that comes back while another still fades is read from its file as the first is, not decoded whole beside it.
 TEST_F(MixerAudioTest, TwoMusicsPlayAtOnceEachFromItsFile) {
     const auto first = Write("fading", Steady(1000, 1000, 44100 * 30));

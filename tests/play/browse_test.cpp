@@ -100,6 +100,18 @@ TEST_F(Browsing, TheBanksViewListsThePlayersAccount) {
     EXPECT_TRUE(RowOf(*account).SelectedObject->IsShown());
 }
 
+// The crumb names the kind of residence that was tapped, not the wider kind of estate that it lists.
+TEST_F(Browsing, TheResidencesCrumbNamesTheKindThatWasTapped) {
+    OpenMenuEntry("PlayerResidence");
+    const std::string title = TextAt("Title");
+    for (const KeyValuePtr& kind : Game().GetAllResidenceTypes()) {
+        SCOPED_TRACE(kind->Name);
+        TapRowTitled(*this, kind->Name);
+        EXPECT_EQ(TextAt("Title"), Fa::ToFaString(kind->Name) + " « " + title);
+        Back();
+    }
+}
+
 TEST_F(Browsing, AnEventHasItsOwnBanksAndKindsOfResidence) {
     EnterFixtureEvent(*this);
     OpenMenuEntry("Banks");

@@ -186,6 +186,24 @@ TEST_F(Degrees, ASecondPressOfNextScoresNothing) {
     EXPECT_EQ(TextAt("Result/Right"), std::to_string(degree_->QuestionCount));
 }
 
+// The last question's button says that it ends the quiz with the result, and it does.
+TEST_F(Degrees, TheLastQuestionsButtonSaysThatItShowsTheResult) {
+    constexpr std::string_view next = "سؤال بعدی";
+    constexpr std::string_view last = "پایان و دیدن نتیجه";
+    OpenOffer(*this, *degree_);
+    PayForQuiz(*this);
+    AwaitFirstQuestion(*this);
+    for (int number = 1; number <= degree_->QuestionCount; ++number) {
+        SCOPED_TRACE(number);
+        Settle();
+        const bool isLast = number == degree_->QuestionCount;
+        EXPECT_EQ(HasText(next), !isLast);
+        EXPECT_EQ(HasText(last), isLast);
+        Tap("Questions/Next");
+    }
+    EXPECT_TRUE(WaitUntil([this] { return CanTap("Result/Return"); }, 2));
+}
+
 TEST_F(Degrees, AQuizLeftAfterItsLastAnswerDoesNotGoOnUnseen) {
     OpenOffer(*this, *degree_);
     PayForQuiz(*this);

@@ -114,13 +114,26 @@ TEST_F(Leaderboard, AFailureIsToldAndARefreshRecovers) {
     Server.Mend("/player");
     Real.Clock.Set(Options.Utc.AddSeconds(86'400));
     Tap("MyRank/Refresh");
-    EXPECT_TRUE(HasText("تاریخ سرور هماهنگ نیست"));
+    EXPECT_TRUE(HasText("تاریخ سرور یکی نیست"));
     Tap("WebServiceResultError/Return");
 
     Real.Clock.Set(Options.Utc);
     Tap("MyRank/Refresh");
     EXPECT_THAT(Rows(), ElementsAre("1 Sara*"));
     EXPECT_FALSE(HasText("جدول دریافت نشد"));
+}
+
+// A failure is told once: by the message while it is up, however it is closed, and by the boards after it.
+TEST_F(Leaderboard, AFailureIsToldByOneNoticeAtATime) {
+    UseServer(*this, FakeServer().Address());
+    StartAs("Sara");
+    OpenMenuEntry("RichestPlayer");
+    ASSERT_EQ(State().Message, "WebServiceResultError");
+    EXPECT_TRUE(HasText(Resources::FarsiText::KDBEBS));
+    EXPECT_FALSE(HasText("جدول دریافت نشد"));
+    Back();
+    EXPECT_EQ(State().Message, "");
+    EXPECT_TRUE(HasText("جدول دریافت نشد"));
 }
 
 TEST_F(Leaderboard, WithTheServerDownOnlyAPlayerWhoStillWaitsIsTold) {

@@ -183,6 +183,23 @@ TEST_F(ProfilePlay, ClosingThePickerWithNothingMarkedKeepsTheAvatar) {
     EXPECT_EQ(Game().Player.AvatarId, notOffered);
 }
 
+// The back key has one place to read, the view's, which neither the profile nor its editor touches while it is open.
+TEST_F(ProfilePlay, LeavesThePlaceOfTheViewAsItIs) {
+    for (const bool isOnStore : {false, true}) {
+        if (isOnStore) Tap("Status/Gold");
+        const ViewType place = isOnStore ? ViewType::Store : ViewType::Home;
+        ASSERT_EQ(GamePlay::Views().CurrentViewType(), place);
+        Tap("Status/Profile");
+        EXPECT_EQ(GamePlay::Views().CurrentViewType(), place);
+        Tap("View/Edit");
+        EXPECT_EQ(GamePlay::Views().CurrentViewType(), place);
+        Back();
+        Tap("ProfileEditCancel/Yes");
+        Tap("Profile/Close");
+        EXPECT_EQ(GamePlay::Views().CurrentViewType(), place);
+    }
+}
+
 TEST_F(ProfilePlay, TheEditorOpensOnItsFieldsAfterTheBackKeyClosedThePicker) {
     Edit();
     Tap("Editor/ChangePicture");

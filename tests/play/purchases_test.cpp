@@ -118,9 +118,12 @@ TEST_F(Purchases, DocumentsAResidenceAndAnAccountMakeTheCapacityGrow) {
 // The dialog says what the price buys, such as a year's lease, and leaves the line out for an estate that says nothing.
 TEST_F(Purchases, AnEstateShowsItsDescriptionOnlyWhenItHasOne) {
     const EstatePtr home = Game().GetAllResidenceEstates(Iran, static_cast<int>(EsateType::Maskooni)).front();
-    const EstatePtr workshop = Game().GetAllEstates(Iran, static_cast<int>(EsateType::Kargah)).front();
+    const auto workshops = Game().GetAllEstates(Iran, static_cast<int>(EsateType::Kargah));
+    const auto bare =
+        std::ranges::find_if(workshops, [](const EstatePtr& estate) { return estate->Description.empty(); });
+    ASSERT_NE(bare, workshops.end());
+    const EstatePtr workshop = *bare;
     ASSERT_FALSE(home->Description.empty());
-    ASSERT_TRUE(workshop->Description.empty());
     for (const EstatePtr& estate : {home, workshop}) {
         SCOPED_TRACE(estate->Id);
         OpenOffer(*this, *estate);

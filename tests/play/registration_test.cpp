@@ -56,6 +56,27 @@ TEST_F(Registration, HandsTheMusicOverToTheCountrysWithoutAJumpInLoudness) {
     EXPECT_NEAR(HeardLoudness(), registering, 1);
 }
 
+// The way out says only what is true: before the registration nothing is kept but the place to come back to, and after
+// it everything is.
+TEST_F(Registration, TheWayOutSaysWhatLeavingKeeps) {
+    constexpr std::string_view kept = "همه‌چیز ذخیره شده";
+    constexpr std::string_view nothingYet = "هنوز ثبت‌نام نکرده‌ای";
+    Back();
+    ASSERT_EQ(State().Message, "Exit");
+    EXPECT_TRUE(HasText(nothingYet));
+    EXPECT_FALSE(HasText(kept));
+    Tap("Exit/Yes");
+    ComeBack();
+    EXPECT_EQ(State().View, "PlayerRegister");
+
+    Fill("Register/Nickname", "سارا");
+    Tap("Register/Next");
+    Back();
+    ASSERT_EQ(State().Message, "Exit");
+    EXPECT_TRUE(HasText(kept));
+    EXPECT_FALSE(HasText(nothingYet));
+}
+
 TEST_F(Registration, NeedsANicknameButNoChoiceOfGender) {
     EXPECT_FALSE(CanTap("Register/Next"));
     Fill("Register/Nickname", "ع");

@@ -1,6 +1,8 @@
 // The settings dialog.
 #include "kit/settings.h"
-#include "support/game_test.h"
+#include "kit/farsi_text.h"
+#include "scenes/widgets/all.h"
+#include "support/mini_game_steps.h"
 
 namespace Testing {
 namespace {
@@ -19,6 +21,12 @@ protected:
     }
 
     bool LooksOff(const std::string& name) { return ObjectAt("Dialogs/Setting/Main/" + name + "/Off").IsShown(); }
+
+    // The colour of the question's yes, as drawn.
+    static Engine::Color YesFace() {
+        const auto* yes = ObjectAt("Messages/Confirm/Yes").Get<GamePlay::KorvelButtonTwoPhase>();
+        return dynamic_cast<const Engine::Panel&>(*yes->DefaultBackgroundObject->Visuals().back()).GetColor();
+    }
 };
 
 TEST_F(SettingsPlay, SoundAndMusicStayOffAfterARestart) {
@@ -85,6 +93,27 @@ TEST_F(SettingsPlay, OpensThePagesThatHaveAnAddress) {
 TEST_F(SettingsPlay, HasNoLinksSectionWithoutAnAddress) {
     Open();
     EXPECT_FALSE(HasText("ما را دنبال کن"));
+}
+
+// The reset says, as the loading screen's own does, that all is lost for good, and its yes looks like the loss; a
+// question asked after it, that loses nothing, has neither.
+TEST_F(SettingsPlay, TheResetSaysWhatIsLostAndItsYesLooksLikeALoss) {
+    Open();
+    Tap("Main/Reset");
+    ASSERT_EQ(State().Message, "Confirm");
+    EXPECT_EQ(TextAt("Confirm/Text"), Fa::ToFaString(Resources::FarsiText::ResetVaShorooeMojadadBazi));
+    EXPECT_EQ(TextAt("Confirm/Warning"), Fa::ToFaString(Resources::FarsiText::HamePishraftPakMishavad));
+    EXPECT_EQ(YesFace(), Scenes::Looks::Red.Face);
+    Tap("Confirm/Return");
+    Tap("Setting/Close");
+
+    StartLongOperation(*this);
+    Drive::SetCash(State().Capacity);
+    Tap("Row_1/MiniGame");
+    Tap("Info/Start");
+    ASSERT_EQ(State().Message, "Confirm");
+    EXPECT_FALSE(ObjectAt("Messages/Confirm/Warning").IsShown());
+    EXPECT_EQ(YesFace(), Scenes::Looks::Green.Face);
 }
 
 TEST_F(SettingsPlay, AConfirmedResetQuitsAndTheGameStartsAsNew) {

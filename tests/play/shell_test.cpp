@@ -1,10 +1,14 @@
 // The shell of the game-play scene: back key, menu, messages, status bar and music.
+#include <nlohmann/json.hpp>
+
+#include "driver/commands.h"
 #include "gameplay/dialog/dialog_controller.h"
 #include "gameplay/game_play_audio_controller.h"
 #include "gameplay/game_play_controller.h"
 #include "gameplay/menu_controller.h"
 #include "gameplay/message/message_controller.h"
 #include "gameplay/tutorial/tutorial_controller.h"
+#include "gameplay/video_panel.h"
 #include "startup/launch_country_controller.h"
 #include "support/mini_game_steps.h"
 #include "support/online_test.h"
@@ -387,6 +391,51 @@ INSTANTIATE_TEST_SUITE_P(Covers, CoverPairs, testing::ValuesIn(AllPairs()), [](c
     const TwoCovers& pair = info.param;
     return pair.Over->Name + "Over" + pair.Under->Name + (pair.IsOverClosedFirst ? "ClosedFirst" : "ClosedLast");
 });
+
+// A scene that starts again takes input from its first frame, and what is drawn on top holds the screen from then on:
+// the store's video plays on over the new scene.
+struct FirstInput {
+    std::string Name;
+    bool IsVideoPlaying;
+    std::string Command;
+    std::function<bool(GameTest&)> HasAnswered;
+
+    friend void PrintTo(const FirstInput& input, std::ostream* out) { *out << input.Name; }
+};
+
+class AfterTheSceneStartsAgain : public GameTest, public testing::WithParamInterface<FirstInput> {
+    void SetUp() override { StartAsPlayer(); }
+};
+
+TEST_P(AfterTheSceneStartsAgain, TheFirstInputReachesWhatIsDrawnOnTop) {
+    const FirstInput& input = GetParam();
+    if (input.IsVideoPlaying) {
+        OpenMenuEntry("Store");
+        Tap("FreeGold/Video");
+    }
+    const int gold = State().Gold;
+    // Through the driver's own commands, which a script would send.
+    for (const std::string& command : {std::string("set registered"), input.Command}) {
+        const auto answer = nlohmann::json::parse(Drive::Answer(Driver(), command));
+        ASSERT_TRUE(answer["ok"]) << command << ": " << answer.dump();
+    }
+    Settle();
+    EXPECT_TRUE(input.HasAnswered(*this));
+    EXPECT_EQ(State().Message, input.Command == "back" && !input.IsVideoPlaying ? "Exit" : "");
+    EXPECT_FALSE(Views().VideoPanelObject->IsShowing());
+    EXPECT_EQ(State().Gold, gold) << "the video was given up";
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstFrame, AfterTheSceneStartsAgain,
+                         testing::Values(FirstInput{"TheBackKey", false, "back",
+                                                    [](GameTest& test) { return test.State().Message == "Exit"; }},
+                                         FirstInput{"ATap", false, "tap Status/Menu",
+                                                    [](GameTest& test) { return test.State().IsMenuOpen; }},
+                                         FirstInput{"TheBackKeyOverTheVideo", true, "back",
+                                                    [](GameTest& test) { return test.CanTap("Status/Menu"); }},
+                                         FirstInput{"ATapOnTheVideo", true, "tap Video/Close",
+                                                    [](GameTest& test) { return test.CanTap("Status/Menu"); }}),
+                         [](const auto& info) { return info.param.Name; });
 
 }  // namespace
 }  // namespace Testing

@@ -380,7 +380,7 @@ TEST_F(TaskBoard, AFinishedDocumentReplacesItsUnreadUnderWayEntry) {
     Away(24 * 3600);
     Views().ShowGamePlayHome();
     Settle();
-    EXPECT_TRUE(HasText("کارت ملی شما آماده شده است"));
+    EXPECT_TRUE(HasText("کارت ملی‌ات آماده شد"));
 }
 
 TEST_F(TaskBoard, MiniGamePlaysComeBackOnTheSecondADayAfterTheLast) {

@@ -3,6 +3,7 @@
 
 #include "platform/preferences.h"
 #include "scenes/tutorial/spotlight.h"
+#include "scenes/widgets/all.h"
 #include "support/mini_game_steps.h"
 #include "support/newcomer.h"
 #include "support/online_test.h"
@@ -70,6 +71,71 @@ TEST_F(TutorialTest, ATapOnWhatIsOnlySpokenOfLeadsOn) {
     Driver().Tap(Engine::Stage::Current().GetCamera().DesignToScreen(ObjectAt("Home/NextJob/Add").Bounds().Centre()));
     LookAround();
     EXPECT_EQ(State().Tutorial, "EmployeeList");
+}
+
+// The area that takes a tap on what is lit covers just that: a tap just inside each edge leads on, and one just outside
+// does nothing, on a wide row and on a tall target alike.
+TEST_F(TutorialTest, ATapOnWhatIsLitCountsWithinItsBoundsAndNowhereElse) {
+    using Engine::Vec2;
+    Reach("YouMustSelectFirstEmployee");
+    GamePlay::Tutorial::TutorialView& step = Guide().Step(TutorialViewType::YouMustSelectFirstEmployee);
+    // Where its button leads is of no concern here.
+    step.ButtonAction = nullptr;
+    // A tall target, which no page lights.
+    const Scenes::Node pillar("Pillar");
+    pillar.Floating().Width(64).Height(360).Centred();
+    ObjectAt("Home").AddChild(pillar.Release());
+    Step();
+
+    const std::pair<const char*, GamePlay::Tutorial::Target> targets[] = {
+        {"a wide row", step.Pages.front().Lit}, {"a tall target", GamePlay::Tutorial::At("Home/Pillar")}};
+    for (const auto& [shape, target] : targets) {
+        step.Pages.front().Lit = target;
+        const Engine::Rect box = target()->Place().VisibleBounds();
+        ASSERT_GT(std::string_view(shape) == "a wide row" ? box.w / box.h : box.h / box.w, 3) << shape;
+        // How far from the edge, in design pixels.
+        constexpr float near = 3;
+        const Vec2 centre = box.Centre();
+        const std::tuple<const char*, Vec2, Vec2> edges[] = {
+            {"top", {centre.x, box.y + near}, {centre.x, box.y - near}},
+            {"bottom", {centre.x, box.Bottom() - near}, {centre.x, box.Bottom() + near}},
+            {"left", {box.x + near, centre.y}, {box.x - near, centre.y}},
+            {"right", {box.Right() - near, centre.y}, {box.Right() + near, centre.y}},
+        };
+        for (const auto& [edge, inside, outside] : edges) {
+            for (const bool isInside : {true, false}) {
+                SCOPED_TRACE(fmt::format("{}, {} its {} edge", shape, isInside ? "inside" : "outside", edge));
+                if (State().Tutorial.empty()) Guide().ShowView(TutorialViewType::YouMustSelectFirstEmployee);
+                Step();
+                ASSERT_EQ(State().Tutorial, "YouMustSelectFirstEmployee");
+                Driver().Tap(Engine::Stage::Current().GetCamera().DesignToScreen(isInside ? inside : outside));
+                LookAround();
+                EXPECT_EQ(State().Tutorial.empty(), isInside);
+            }
+        }
+    }
+}
+
+// A step whose target has gone away closes at any touch, and offers the whole screen as its target for just as long.
+TEST_F(TutorialTest, AStepWhoseTargetIsGoneClosesAtAnyTouchWhileItIsGone) {
+    using testing::ElementsAre;
+    using testing::Field;
+    Reach("EmployeeList");
+    GamePlay::DataListView& jobs = *ObjectAt("EmployeeList/Jobs").Get<GamePlay::DataListView>();
+    std::vector<DataObject::DataListViewItem> rows;
+    for (const auto& row : jobs.Rows()) rows.push_back(row->ListRowDataObject);
+
+    jobs.Fill({});
+    Wait(1);
+    EXPECT_THAT(Drive::Targets(), ElementsAre(Field(&Drive::Target::Path, "Tutorial/Screen")));
+    jobs.Fill(rows);
+    Step(2);
+    EXPECT_THAT(Drive::Targets(), ElementsAre(Field(&Drive::Target::Path, "EmployeeList/Jobs/Row_1")));
+
+    jobs.Fill({});
+    Wait(1);
+    TouchAnywhere();
+    EXPECT_EQ(State().Tutorial, "");
 }
 
 TEST_F(TutorialTest, ARebuiltTargetAndAnAddedAreaWorkAtOnceAndOutliveANewLock) {
@@ -521,20 +587,19 @@ TEST_F(TutorialAt, ALookAtTheProfileDoesNotHoldTheHomeViewsStepsBack) {
     EXPECT_EQ(State().Tutorial, "Achievement");
 }
 
-// The profile's card holds nothing that can be pressed yet, and its step closes at a touch, so the card is the one
-// target.
-TEST_F(TutorialAt, AStepThatClosesAtATouchOffersWhatItLightsAsATarget) {
+// The profile's step closes at a touch, so the whole screen is its one target, the card that it lights included.
+TEST_F(TutorialAt, AStepThatClosesAtATouchOffersTheWholeScreenAsItsTarget) {
     StartAt(TutorialViewType::Profile);
     Tap("Status/Profile");
     LookAround();
     ASSERT_EQ(State().Tutorial, "Profile");
     const std::vector<Drive::Target> targets = Drive::Targets();
     ASSERT_EQ(targets.size(), 1U);
+    const Platform::Rect screen{0, 0, static_cast<float>(Options.Size.Width), static_cast<float>(Options.Size.Height)};
+    EXPECT_EQ(targets.front().Bounds, screen);
     const Engine::Rect card = ObjectAt("Dialogs/Profile/View/BirthCertificate").Place().VisibleBounds();
-    const Platform::Rect onScreen = Engine::Stage::Current().GetCamera().DesignToScreen(card);
-    EXPECT_NEAR(targets.front().Bounds.Centre().x, onScreen.Centre().x, 1);
-    EXPECT_NEAR(targets.front().Bounds.Centre().y, onScreen.Centre().y, 1);
-    Tap(targets.front().Path);
+    Driver().Tap(Engine::Stage::Current().GetCamera().DesignToScreen(card.Centre()));
+    LookAround();
     EXPECT_EQ(State().Tutorial, "");
     EXPECT_EQ(State().Dialog, "Profile");
 }
@@ -564,10 +629,124 @@ TEST_F(TutorialAt, TheMiniGameIsShownToWhoeverHasMoreThanItsStake) {
     Tap("OperationsTab");
     LookAround();
     ASSERT_EQ(State().Tutorial, "MiniGame");
+    // The touch that closes the step is the step's alone.
+    TouchAnywhere();
+    EXPECT_TRUE(IsSeen(TutorialViewType::MiniGame));
     Tap("Row_1/MiniGame");
     EXPECT_EQ(State().Dialog, "MiniGame");
-    EXPECT_TRUE(IsSeen(TutorialViewType::MiniGame));
 }
+
+class StepsThatCloseAtATouch;
+
+// A step that closes at a touch, how a player meets it, and the controls within what it lights.
+struct TouchStep {
+    TutorialViewType Step{};
+    std::function<void(StepsThatCloseAtATouch&)> Reach;
+    std::vector<std::string> Controls;
+    // Done before each touch, so that each control would act if the touch reached it.
+    std::function<void(StepsThatCloseAtATouch&)> Arm = [](StepsThatCloseAtATouch&) {};
+
+    friend void PrintTo(const TouchStep& step, std::ostream* out) { *out << EnumHelper::GetEnumName(step.Step); }
+};
+
+class StepsThatCloseAtATouch : public TutorialAt, public testing::WithParamInterface<TouchStep> {
+public:
+    using TutorialAt::StartAt;
+    using TutorialTest::Reach;
+
+protected:
+    // What a touch that reached beneath the step would change.
+    static auto Beneath() {
+        const Drive::GameState state = Drive::ReadState();
+        std::vector<bool> ready;
+        for (const Drive::TaskState& task : state.Incomes) ready.push_back(task.IsReady);
+        return std::tuple(state.View, state.Dialog, state.Message, state.IsMenuOpen, state.Cash, state.Gold, ready);
+    }
+    // The names of the controls within the object, itself included, that a tap could press now.
+    static std::vector<std::string> ControlsIn(Engine::Object& lit) {
+        std::vector<std::string> names;
+        lit.ForEach([&](Engine::Object& object) {
+            const auto* button = object.Get<GamePlay::KorvelButtonTwoPhase>();
+            if (button && object.IsShown() && button->IsTouchable()) names.push_back(object.Name);
+        });
+        return names;
+    }
+};
+
+// The step says "touch the screen to go on", so a touch there, on any control of what it lights or anywhere else, only
+// closes the step; and the driver lists the whole screen as the one thing to tap.
+TEST_P(StepsThatCloseAtATouch, ATouchOnWhatItLightsOrAnywhereClosesItAndReachesNothingBeneath) {
+    const TouchStep& given = GetParam();
+    const std::string step = EnumHelper::GetEnumName(given.Step);
+    given.Reach(*this);
+    ASSERT_EQ(State().Tutorial, step);
+    given.Arm(*this);
+    Step();
+    EXPECT_THAT(ControlsIn(*Guide().LitObject()), testing::UnorderedElementsAreArray(given.Controls));
+
+    std::vector<std::pair<std::string, std::function<Engine::Vec2()>>> touches;
+    for (const std::string& control : given.Controls) {
+        touches.emplace_back(control, [control] {
+            Engine::Object& lit = *Guide().LitObject();
+            return (lit.Name == control ? lit : *lit.Find(control)).Bounds().Centre();
+        });
+    }
+    touches.emplace_back("what it lights", [] { return Guide().LitObject()->Bounds().Centre(); });
+    touches.emplace_back("the menu's button", [] { return ObjectAt("Status/Menu").Bounds().Centre(); });
+    const Platform::Rect screen{0, 0, static_cast<float>(Options.Size.Width), static_cast<float>(Options.Size.Height)};
+    for (const auto& [name, place] : touches) {
+        SCOPED_TRACE(name);
+        // Each touch meets the step as new, before any step that waits for it.
+        if (State().Tutorial.empty()) {
+            Game().UpdateTutorial(DataObject::Tutorial::FlagUpdate(given.Step, false));
+            Guide().ShowView(given.Step);
+        }
+        given.Arm(*this);
+        Step();
+        ASSERT_EQ(State().Tutorial, step);
+        EXPECT_THAT(Drive::Targets(),
+                    testing::ElementsAre(testing::AllOf(testing::Field(&Drive::Target::Path, "Tutorial/Screen"),
+                                                        testing::Field(&Drive::Target::Bounds, screen))));
+
+        const auto before = Beneath();
+        Driver().Tap(Engine::Stage::Current().GetCamera().DesignToScreen(place()));
+        LookAround();
+        EXPECT_EQ(State().Tutorial, "");
+        EXPECT_EQ(Beneath(), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StepsThatCloseAtATouch,
+    testing::Values(TouchStep{.Step = TutorialViewType::CalculateFirstEmployeeIncom,
+                              .Reach = [](StepsThatCloseAtATouch& test) { test.Reach("CalculateFirstEmployeeIncom"); },
+                              .Controls = {"Experience", "LevelUp", "Accountant", "Collect"},
+                              .Arm =
+                                  [](StepsThatCloseAtATouch& test) {
+                                      // The income comes in while the step is open; the level and the accountant are
+                                      // paid for.
+                                      ASSERT_TRUE(
+                                          test.WaitUntil([&test] { return test.State().Incomes.at(0).IsReady; }, 60));
+                                      Drive::SetCash(test.State().Capacity / 2);
+                                      Drive::SetGold(1000);
+                                  }},
+                    TouchStep{.Step = TutorialViewType::Profile,
+                              .Reach =
+                                  [](StepsThatCloseAtATouch& test) {
+                                      test.StartAt(TutorialViewType::Profile);
+                                      test.Tap("Status/Profile");
+                                      test.LookAround();
+                                  }},
+                    TouchStep{.Step = TutorialViewType::MiniGame,
+                              .Reach =
+                                  [](StepsThatCloseAtATouch& test) {
+                                      test.StartAt(TutorialViewType::NotEnoughCashForSelectEmployee);
+                                      Drive::SetCash(test.State().Capacity / 2 + 1);
+                                      StartLongOperation(test);
+                                      test.LookAround();
+                                  },
+                              .Controls = {"MiniGame"}}),
+    [](const auto& info) { return EnumHelper::GetEnumName(info.param.Step); });
 
 class TutorialInterruption : public TutorialAt, public testing::WithParamInterface<TutorialViewType> {};
 

@@ -148,8 +148,9 @@ inline bool IsPriceOnSeveralLines(Engine::TextMesh& mesh) {
         return std::ranges::any_of(std::vector<const char*>{Hezar, Milioon, Miliard, Biliard, Terilioon},
                                    [&](const char* scale) { return word == Korvel::Fa::ToFaString(scale); });
     };
-    // The number, its scale and perhaps the currency's word.
-    return words.size() <= 3 && std::ranges::count_if(words, isNumber) == 1 && std::ranges::any_of(words, isScale);
+    // The number, its scale of one or two words and perhaps the currency's word.
+    return words.size() <= 2 + static_cast<std::size_t>(std::ranges::count_if(words, isScale)) &&
+           std::ranges::count_if(words, isNumber) == 1 && std::ranges::any_of(words, isScale);
 }
 
 }  // namespace Testing

@@ -1,5 +1,5 @@
 // The spellings that a Persian reader catches: a missing half-space, a word written two ways, a level without its
-// ezafe.
+// ezafe, a second voice, a placeholder in brackets.
 #pragma once
 
 #include <algorithm>
@@ -98,6 +98,21 @@ inline std::vector<std::string> SpellingFaults(std::string_view text) {
             }
         }
     }
+    // One voice to the player, «تو», and neither «شما» nor a verb that goes with it. A lone «شما» is the word itself,
+    // as a quiz on pronouns gives it for an answer.
+    constexpr std::u32string_view formal[] = {U"شما",    U"کنید",  U"بزنید", U"بدهید",
+                                              U"بگیرید", U"باشید", U"دارید", U"هستید"};
+    for (std::size_t at = 0; at < letters.size(); ++at) {
+        for (const std::u32string_view word : formal) {
+            // A verb keeps its prefix: «می‌کنید», «نکنید».
+            const bool prefixed = at > 0 && (letters[at - 1] == 0x200C || letters[at - 1] == U'ن') &&
+                                  letters.compare(at, word.size(), word) == 0 && !isLetter(at + word.size());
+            if ((wordAt(at, word) || prefixed) && letters.size() != word.size())
+                faults.push_back("not in the player's voice: " + std::string(text));
+        }
+    }
+    // A word in brackets reads as a placeholder.
+    if (text.find_first_of("[]") != std::string_view::npos) faults.push_back("in brackets: " + std::string(text));
     return faults;
 }
 

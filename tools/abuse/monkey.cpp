@@ -10,6 +10,8 @@
 
 #include "abuse/mutations.h"
 #include "app/main.h"
+#include "engine/stage.h"
+#include "engine/text_entry.h"
 #include "kit/touch_controller.h"
 
 namespace Abuse {
@@ -174,10 +176,22 @@ void Monkey::Back() {
                                          before.Message, after.View, after.Dialog, after.Message));
 }
 
-// Keys are pressed whether or not a field has the focus.
+// Keys are pressed whether or not a field has the focus. A field that lies beneath the top lock, as under a message or
+// a guide step, keeps its text and its focus.
 void Monkey::Type() {
     const Kind key = session_.Any(std::array{Kind::Text, Kind::Text, Kind::Text, Kind::Backspace, Kind::Enter});
+    const Engine::Handle<Engine::TextEntry> field = Engine::Stage::Current().Input().Focus;
+    const auto& touches = Korvel::TouchController::Instance;
+    const bool isBeneath =
+        field.IsAlive() && touches.IsAlive() && !touches->Allows(field->GetObject(), Korvel::TouchCheckType::Normal);
+    const std::string before = isBeneath ? field->Value() : "";
+    if (isBeneath) ++session_.Counts["keys: pressed for a field beneath a lock"];
     session_.Driver().Send({.Type = key, .Text = key == Kind::Text ? AwkwardText(session_.Dice) : ""});
+    if (!isBeneath || !field.IsAlive() || (field->Value() == before && field->HasFocus())) return;
+    ++session_.Counts["keys: acted beneath a lock"];
+    throw std::runtime_error(fmt::format("a key reached a field beneath the top lock on {}: \"{}\" became \"{}\"{}",
+                                         session_.Screen(), before, field->Value(),
+                                         field->HasFocus() ? "" : " and lost the focus"));
 }
 
 void Monkey::Wait() {

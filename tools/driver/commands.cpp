@@ -132,7 +132,11 @@ void Set(Request& request) {
     if (what == "cash") return SetCash(given.Amount<std::int64_t>("N"));
     if (what == "gold") return SetGold(given.Amount<int>("N"));
     if (what == "level") return SetLevel(given.Amount<int>("N"));
-    if (what == "registered") return SetRegistered();
+    if (what == "registered") {
+        SetRegistered();
+        // The frame in which the scene starts again, so that the next command meets the new one.
+        return request.Driver.Step();
+    }
     if (what == "visas") return SetVisas();
     if (what == "tutorial" && given.Next<std::string>("off") == "off") return SetTutorialOff();
     throw std::invalid_argument("expected cash N, gold N, level N, registered, visas or tutorial off");

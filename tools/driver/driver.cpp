@@ -34,6 +34,7 @@ Driver::Driver(const DriverOptions& options)
       clock_(options.Utc),
       heard_(options.IsHeard ? std::make_unique<Platform::MixerAudio>() : nullptr),
       cuesFile_(options.CuesFile),
+      limitsFile_(options.LimitsFile),
       audio_(heard_ ? Platform::RecordingAudio(*heard_) : Platform::RecordingAudio()),
       frameDue_(std::chrono::steady_clock::now()),
       runner_(options, clock_, audio_, [this](const Platform::Command& command) { launched_.push_back(command); }) {
@@ -43,10 +44,17 @@ Driver::Driver(const DriverOptions& options)
 }
 
 void Driver::WriteCues() const {
-    if (!heard_ || cuesFile_.empty()) return;
-    std::string lines;
-    for (const auto& cue : heard_->Cues()) lines += fmt::format("{} {}\n", cue.Frame, cue.Clip.stem().string());
-    Platform::WriteFile(cuesFile_, lines);
+    if (!heard_) return;
+    if (!cuesFile_.empty()) {
+        std::string lines;
+        for (const auto& cue : heard_->Cues()) lines += fmt::format("{} {}\n", cue.Frame, cue.Clip.stem().string());
+        Platform::WriteFile(cuesFile_, lines);
+    }
+    if (!limitsFile_.empty()) {
+        std::string lines;
+        for (const auto& [frame, gain] : limits_) lines += fmt::format("{} {:.3f}\n", frame, 20 * std::log10(gain));
+        Platform::WriteFile(limitsFile_, lines);
+    }
 }
 
 void Driver::Step(std::int64_t frames) {
@@ -58,6 +66,7 @@ void Driver::Step(std::int64_t frames) {
         runner_.Step();
         if (!heard_) continue;
         heard_->Update();
+        if (!limitsFile_.empty()) limits_.emplace_back(heard_->PlayedFrames(), heard_->TakeLowestGain());
         frameDue_ += std::chrono::microseconds(1'000'000 / Engine::FramesPerSecond);
         std::this_thread::sleep_until(frameDue_);
     }

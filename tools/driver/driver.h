@@ -29,8 +29,10 @@ struct DriverOptions : RunnerOptions {
     // Plays the sounds on the real mixer as well, and runs the frames in real time, so that they can be heard or
     // recorded (with SDL_AUDIODRIVER=disk).
     bool IsHeard = false;
-    // With `IsHeard`, where `WriteCues` writes in which frame of the recording each effect starts.
+    // With `IsHeard`, where `WriteCues` writes in which frame of the recording each effect starts, and how far the
+    // mixer's limiter lowered the mix in each frame of the game.
     std::filesystem::path CuesFile;
+    std::filesystem::path LimitsFile;
 };
 
 // There is one at a time. What it shows is read with screen.h and game_state.h. Positions are in real pixels.
@@ -39,7 +41,9 @@ public:
     // Runs the first frame. Throws when the game cannot start.
     explicit Driver(const DriverOptions& options);
 
-    // A line "FRAME CLIP" for each effect that the mixer started, when the options name a file for them.
+    // A line "FRAME CLIP" for each effect that the mixer started, and a line "FRAME GAIN" for each frame of the game:
+    // the lowest gain of the limiter, in dB, over the frames of the recording up to that one. Each when the options
+    // name a file for it.
     void WriteCues() const;
 
     // Whether a frame first gives the requests under way real time to finish. Without that, runs are not repeatable.
@@ -91,6 +95,8 @@ private:
     Platform::ManualClock clock_;
     std::unique_ptr<Platform::MixerAudio> heard_;
     std::filesystem::path cuesFile_;
+    std::filesystem::path limitsFile_;
+    std::vector<std::pair<long long, float>> limits_;
     Platform::RecordingAudio audio_;
     // When the frame that is running now is due, in real time, for a driver that is heard.
     std::chrono::steady_clock::time_point frameDue_;

@@ -28,6 +28,10 @@ int main(int argc, char** argv) try {
     app.add_option("--cues", options.CuesFile,
                    "With --heard, writes there a line \"FRAME CLIP\" for each effect: where it starts in the recording")
         ->option_text("FILE");
+    app.add_option("--limits", options.LimitsFile,
+                   "With --heard, writes there a line \"FRAME GAIN\" for each frame of the game: the lowest gain in dB "
+                   "that the mixer's limiter gave the recording up to that frame of it")
+        ->option_text("FILE");
     app.footer(
         "The command \"away SECONDS\" pauses the game as a hidden window does, its sound too, moves the clock "
         "and resumes. docs/tools.md lists every command.");

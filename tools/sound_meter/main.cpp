@@ -1,6 +1,7 @@
 // velmora-sound-meter: measures every packaged sound and fails on one that clips, falls silent or is too loud or quiet;
 // or prints the loudness of a recording of the game's mix over time.
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -54,14 +55,50 @@ void PrintLoudnessOverTime(const Sound& heard) {
     fmt::print("integrated: {:.1f} LUFS; true peak {:.1f} dBTP\n", IntegratedLoudness(heard), TruePeak(heard));
 }
 
-// For each effect that the cues name: how far it stood over the rest of the mix, in the middle and at worst.
-void PrintStandouts(const Sound& heard, const std::filesystem::path& cuesFile) {
+std::vector<Limiting> ReadLimits(const std::filesystem::path& file) {
+    std::ifstream lines(file);
+    if (!lines) throw std::runtime_error(file.string() + ": cannot read it");
+    std::vector<Limiting> limits;
+    for (Limiting limiting; lines >> limiting.Frame >> limiting.Gain;) limits.push_back(limiting);
+    return limits;
+}
+
+// Over how much of the recording the limiter lowered the mix by more than 0.1, 0.5 and 1 dB, and how deep at most. It
+// lets go gradually, so the gain comes within 0.1 dB of none a few tenths of a second after it acted.
+void PrintLimits(const std::vector<Limiting>& limits) {
+    std::size_t before = 0;
+    double frames = 0;
+    constexpr std::array thresholds{0.1, 0.5, 1.0};
+    std::array<double, thresholds.size()> lowered{};
+    double deepest = 0;
+    for (const Limiting& limiting : limits) {
+        const auto span = static_cast<double>(limiting.Frame - std::min(before, limiting.Frame));
+        frames += span;
+        for (std::size_t i = 0; i < lowered.size(); ++i) {
+            if (-limiting.Gain > thresholds[i]) lowered[i] += span;
+        }
+        deepest = std::max(deepest, -limiting.Gain);
+        before = limiting.Frame;
+    }
+    if (frames == 0) return;
+    fmt::print(
+        "limiter: lowered the mix by more than 0.1 dB over {:.1f}% of it, 0.5 dB over {:.1f}%, 1 dB over "
+        "{:.1f}%; at most by {:.2f} dB\n",
+        100 * lowered[0] / frames, 100 * lowered[1] / frames, 100 * lowered[2] / frames, deepest);
+}
+
+// For each effect that the cues name: how far it stood over the rest of the mix, in the middle and at worst; and with
+// the limiter's gains, how often the limiter lowered the mix in its first 300 ms by more than 0.1 and 1 dB, and how
+// deep.
+void PrintStandouts(const Sound& heard, const std::filesystem::path& cuesFile, const std::vector<Limiting>& limits) {
+    constexpr double limitedSeconds = 0.3;
     std::ifstream lines(cuesFile);
     if (!lines) throw std::runtime_error(cuesFile.string() + ": cannot read it");
     std::map<std::string, std::vector<std::size_t>> starts;
     std::size_t frame = 0;
     for (std::string clip; lines >> frame >> clip;) starts[clip].push_back(frame);
-    fmt::print("{:<34} {:>5} {:>7} {:>7} {:>6}\n", "over the rest, in LU", "times", "median", "lowest", "under");
+    fmt::print("{:<34} {:>5} {:>7} {:>7} {:>6}", "over the rest, in LU", "times", "median", "lowest", "under");
+    fmt::print("{}\n", limits.empty() ? "" : fmt::format(" {:>8} {:>6} {:>8}", "limited", ">1 dB", "deepest"));
     for (const auto& [clip, frames] : starts) {
         std::vector<double> margins = StandsOver(heard, frames);
         if (margins.empty()) continue;
@@ -69,8 +106,15 @@ void PrintStandouts(const Sound& heard, const std::filesystem::path& cuesFile) {
         const double median = margins.size() % 2 == 1
                                   ? margins[margins.size() / 2]
                                   : (margins[margins.size() / 2 - 1] + margins[margins.size() / 2]) / 2;
-        fmt::print("{:<34} {:>5} {:>+7.1f} {:>+7.1f} {:>6}\n", clip, margins.size(), median, margins.front(),
+        fmt::print("{:<34} {:>5} {:>+7.1f} {:>+7.1f} {:>6}", clip, margins.size(), median, margins.front(),
                    std::ranges::count_if(margins, [](double margin) { return margin < 0; }));
+        if (limits.empty()) {
+            fmt::print("\n");
+            continue;
+        }
+        const std::vector<double> depths = DeepestLimits(limits, frames, heard.Rate, limitedSeconds);
+        fmt::print(" {:>8} {:>6} {:>8.2f}\n", std::ranges::count_if(depths, [](double depth) { return depth > 0.1; }),
+                   std::ranges::count_if(depths, [](double depth) { return depth > 1; }), std::ranges::max(depths));
     }
 }
 
@@ -79,14 +123,18 @@ void PrintStandouts(const Sound& heard, const std::filesystem::path& cuesFile) {
 int main(int argumentCount, char** arguments) {
     const std::string usage =
         "Usage: velmora-sound-meter FOLDER\n"
-        "       velmora-sound-meter --heard MIX.raw [CUES]\n"
+        "       velmora-sound-meter --heard MIX.raw [CUES [LIMITS]]\n"
         "FOLDER holds the game's assets/ and events/. MIX.raw is what SDL's disk audio driver wrote while the game\n"
-        "played (tools/hear makes one), and CUES where each effect starts in it (the driver's --cues).\n";
-    if ((argumentCount == 3 || argumentCount == 4) && std::string(arguments[1]) == "--heard") {
+        "played (tools/hear makes one), CUES where each effect starts in it (the driver's --cues), and LIMITS the\n"
+        "limiter's gain over it (the driver's --limits).\n";
+    if (argumentCount >= 3 && argumentCount <= 5 && std::string(arguments[1]) == "--heard") {
         try {
             const Sound heard = ReadRecording(arguments[2]);
             PrintLoudnessOverTime(heard);
-            if (argumentCount == 4) PrintStandouts(heard, arguments[3]);
+            const std::vector<Limiting> limits =
+                argumentCount == 5 ? ReadLimits(arguments[4]) : std::vector<Limiting>();
+            PrintLimits(limits);
+            if (argumentCount >= 4) PrintStandouts(heard, arguments[3], limits);
             return 0;
         } catch (const std::exception& failure) {
             fmt::print(stderr, "{}\n", failure.what());

@@ -220,6 +220,22 @@ double IntegratedLoudness(const Sound& sound) {
         Levels(sound, squares, SampleCount(sound, BlockSeconds), SampleCount(sound, ProgrammeHopSeconds)));
 }
 
+std::vector<double> DeepestLimits(const std::vector<Limiting>& limits, const std::vector<std::size_t>& frames, int rate,
+                                  double seconds) {
+    const auto span = static_cast<std::size_t>(seconds * rate);
+    std::vector<double> deepest;
+    for (const std::size_t start : frames) {
+        double lowest = 0;
+        std::size_t before = 0;
+        for (const Limiting& limiting : limits) {
+            if (limiting.Frame > start && before < start + span) lowest = std::min(lowest, limiting.Gain);
+            before = limiting.Frame;
+        }
+        deepest.push_back(lowest < 0 ? -lowest : 0.0);
+    }
+    return deepest;
+}
+
 std::vector<double> StandsOver(const Sound& mix, const std::vector<std::size_t>& frames) {
     const std::vector<double> squares = WeightedSquares(mix);
     const std::size_t block = SampleCount(mix, BlockSeconds);

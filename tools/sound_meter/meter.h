@@ -58,6 +58,17 @@ double IntegratedLoudness(const Sound& sound);
 // under 0 for a sound that is quieter than the rest, down to -30.
 std::vector<double> StandsOver(const Sound& mix, const std::vector<std::size_t>& frames);
 
+// What the mixer's limiter did to a recorded mix: at `Frame`, the lowest gain that it gave the frames since the `Frame`
+// before, in dB.
+struct Limiting {
+    std::size_t Frame = 0;
+    double Gain = 0;
+};
+
+// How deep the limiter lowered the mix from each of `frames` to `seconds` after it, in dB: 0 where it left it alone.
+std::vector<double> DeepestLimits(const std::vector<Limiting>& limits, const std::vector<std::size_t>& frames, int rate,
+                                  double seconds);
+
 // The loudness of each span of `windowSeconds` that starts a multiple of `hopSeconds` in, in LUFS, ungated: 3 s gives
 // the short-term loudness and 0.4 s the momentary.
 std::vector<double> LoudnessOverTime(const Sound& sound, double windowSeconds, double hopSeconds);

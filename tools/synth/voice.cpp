@@ -56,14 +56,14 @@ const std::vector<Voice> Voices = {
     {.Name = "pad", .RingSeconds = 2, .IsHeld = true, .Sampled = Program(88)},
     {.Name = "dum", .Pitch = 105, .RingSeconds = 0.4, .Sampled = Drum(64)},
     {.Name = "tak", .Pitch = 520, .RingSeconds = 0.11, .Sampled = Drum(62)},
-    // A finger on the low bongo's skin: the taps of buttons and rows. A note tunes it, faster or slower, from its own
-    // pitch at A4.
-    {.Name = "finger", .RingSeconds = 0.12, .Sampled = Instrument{.DrumKey = 61, .RiseSeconds = 0.0015}},
+    // A finger on the low bongo's skin: the taps of buttons and rows. A note tunes it, faster or slower, from the
+    // 606 Hz at which its skin sounds.
+    {.Name = "finger", .Pitch = 606, .RingSeconds = 0.12, .Sampled = Instrument{.DrumKey = 61, .RiseSeconds = 0.0015}},
     {.Name = "wood", .Pitch = 900, .AttackSeconds = 0.001, .RingSeconds = 0.08,
      .Partials = {{1, 1, 1}, {2.57, 0.3, 0.5}}, .Noise = {0.3, 2, 1, 0.015}},
-    // The quiz's clock: the same block, ringing a little longer, so that a tick stands over the music without a
-    // sharper peak.
-    {.Name = "clock", .Pitch = 900, .AttackSeconds = 0.001, .RingSeconds = 0.15,
+    // The quiz's clock and the wheel's tick: the same block, ringing on, so that a tick carries its loudness on a peak
+    // that leaves room under the mixer's ceiling over the music.
+    {.Name = "clock", .Pitch = 900, .AttackSeconds = 0.001, .RingSeconds = 0.7,
      .Partials = {{1, 1, 1}, {2.57, 0.3, 0.5}}, .Noise = {0.3, 2, 1, 0.015}},
     {.Name = "latch", .Pitch = 1500, .AttackSeconds = 0.0005, .RingSeconds = 0.06,
      .Partials = {{1, 0.5, 1}, {1.73, 0.4, 0.8}, {2.9, 0.3, 0.6}}, .Noise = {1.2, 1.6, 1.5, 0.03}},

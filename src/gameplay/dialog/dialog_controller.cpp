@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/main.h"
-#include "gameplay/view_controller.h"
 
 namespace Korvel::GamePlay::Dialog {
 
@@ -30,7 +29,6 @@ void DialogController::HideView(std::optional<DialogViewType> viewType) {
     TouchController::Instance->ResetTouchException(*this);
     DialogBase& dialog = *DialogViews.at(*std::exchange(openDialog_, std::nullopt));
     dialog.GetObject().SetActive(false);
-    Views().LeaveDialogView();
     dialog.Closed();
 }
 

@@ -1,8 +1,6 @@
 // What a yes does.
 #include "gameplay/message/questions.h"
 
-#include <fmt/format.h>
-
 #include "app/main.h"
 #include "kit/farsi_text.h"
 
@@ -18,6 +16,12 @@ void ProfileEditCancel::Init() {
     NoButtonObject->OnAction.Subscribe(this, [this] { Hide(false); });
 }
 
+void Exit::Fill() {
+    const bool isRegistered = Game().Player.IsRegister;
+    KeptNoteObject->SetActive(isRegistered);
+    UnregisteredNoteObject->SetActive(!isRegistered);
+}
+
 void Exit::Yes() {
     Main::Instance->Exit();
 }
@@ -25,7 +29,7 @@ void Exit::Yes() {
 void CountryLaunchConfirm::Fill() {
     const DataObject::Country& country = *SelectedObject<CountryPtr>();
     CountryNameTextMesh->SetText(Fa::ToFaString(
-        country.IsEvent() ? fmt::format("{} {}", Resources::FarsiText::Rooydad, country.Event->Name) : country.Name()));
+        country.IsEvent() ? Fa::JoinName({Resources::FarsiText::Rooydad, country.Event->Name}) : country.Name()));
 }
 
 void CountryLaunchConfirm::Yes() {
@@ -38,7 +42,11 @@ void CountryLaunchConfirm::Yes() {
 }
 
 void Confirm::Fill() {
-    TextValueTextMesh->SetText(Fa::ToFaString(SelectedObject<DataObject::ConfirmMessage>().TextValue));
+    const auto& question = SelectedObject<DataObject::ConfirmMessage>();
+    TextValueTextMesh->SetText(Fa::ToFaString(question.TextValue));
+    WarningTextMesh->SetText(Fa::ToFaString(question.Warning));
+    WarningTextMesh->GetObject().SetActive(!question.Warning.empty());
+    OnFill(question.IsLoss);
 }
 
 void Confirm::Yes() {

@@ -28,6 +28,13 @@ private:
 };
 
 class Exit final : public QuestionBase {
+public:
+    // What leaving keeps: all of a player's game, and before the registration nothing yet.
+    Handle<Engine::Object> KeptNoteObject;
+    Handle<Engine::Object> UnregisteredNoteObject;
+
+private:
+    void Fill() override;
     void Yes() override;
 };
 
@@ -45,6 +52,9 @@ private:
 class Confirm final : public QuestionBase {
 public:
     Handle<Engine::TextMesh> TextValueTextMesh;
+    Handle<Engine::TextMesh> WarningTextMesh;
+    // Raised as it is filled, with whether a yes loses what the player has, for the look of its button.
+    Signal<bool> OnFill;
 
 private:
     void Fill() override;

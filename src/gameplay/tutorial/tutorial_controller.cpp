@@ -37,7 +37,9 @@ bool IsPaidActivityRunning() {
 }  // namespace
 
 void TutorialController::Init() {
-    TouchController::Instance->Register({LitAreaObject->Get<Engine::TouchArea>(), this});
+    for (const Handle<Engine::Object>& area : {LitAreaObject, ScreenAreaObject}) {
+        TouchController::Instance->Register({area->Get<Engine::TouchArea>(), this});
+    }
     NextButtonObject->OnAction.Subscribe(this, &TutorialController::Continue);
     LaterButtonObject->OnAction.Subscribe(this, [this] { HideView(); });
     FollowFirstJob();
@@ -82,14 +84,7 @@ bool TutorialController::IsDue(const TutorialView& step) const {
 }
 
 void TutorialController::MarkSeen(TutorialViewType type) {
-    if (IsSeen(type)) return;
-    const auto flag = DataObject::Tutorial::FlagOf(type);
-    TutorialUpdate update;
-#define KORVEL_MARK(name, Field) \
-    if (flag == &DataObject::Tutorial::Field) update.name = true;
-    KORVEL_TUTORIAL_FLAGS(KORVEL_MARK)
-#undef KORVEL_MARK
-    Game().UpdateTutorial(update);
+    if (!IsSeen(type)) Game().UpdateTutorial(DataObject::Tutorial::FlagUpdate(type, true));
 }
 
 bool TutorialController::Offer(TutorialViewType type, bool isDelayed) {
@@ -170,9 +165,11 @@ void TutorialController::ShowPage(int index) {
     const TutorialView& step = Step(*currentTutorialView_);
     page_ = index;
     pageTime_ = Now();
+    isTouchBegun_ = false;
     if (step.PageAction) step.PageAction(index);
     OnShowPage(step, OpenPage());
     HoldScreen();
+    ScreenAreaObject->SetActive(EndsAtAnyTouch());
 }
 
 void TutorialController::Continue() {
@@ -189,38 +186,36 @@ Engine::Object* TutorialController::LitObject() const {
 
 // Done on every frame, since the target may be rebuilt or scrolled away.
 void TutorialController::HoldScreen() const {
-    TouchAreaList areas = Find(*currentTutorialView_)->TouchAreas;
+    const TutorialView& step = *Find(*currentTutorialView_);
+    TouchAreaList areas = step.TouchAreas;
     areas.push_back(ViewObject);
     if (Engine::Object* lit = LitObject()) {
-        if (OpenPage().Button.empty()) areas.emplace_back(lit);
+        // What a step that closes at a touch lights is only shown: the touch is the step's alone.
+        if (OpenPage().Button.empty() && !step.IsHideByTouch) areas.emplace_back(lit);
         if (auto* list = lit->Parent()->GetInParents<DataListViewBase>()) list->Reveal(*lit);
     }
     TouchController::Instance->DisableAllTouchWithException(*this, std::move(areas));
 }
 
-void TutorialController::AnswerTouch() {
-    // The touch that opened the page does not count, nor one on a message that lies over it.
-    if (Now() <= pageTime_ || Views().IsInShowMessage()) return;
-    if (Step(*currentTutorialView_).IsHideByTouch || IsAtDeadEnd()) HideView();
-}
-
 bool TutorialController::AnswersTapOnLit() const {
-    Engine::Object* lit = LitObject();
-    if (!lit) return false;
-    if (!OpenPage().Button.empty()) return true;
-    bool holdsControl = false;
-    lit->ForEach([&](Engine::Object& object) {
-        const auto* script = object.Get<BehaviourBase>();
-        holdsControl =
-            holdsControl || (object.IsShown() && object.Get<Engine::TouchArea>() && script && script->IsTouchable());
-    });
-    return Find(*currentTutorialView_)->IsHideByTouch && !holdsControl;
+    return LitObject() && !OpenPage().Button.empty();
 }
 
-// What is lit invites a tap, so this comes through the touch dispatcher as a button's press does.
-void TutorialController::Touched2D(Engine::TouchArea& /*area*/, Engine::TouchPhase phase, Engine::Vec2 /*position*/) {
-    if (phase != Engine::TouchPhase::Began || Now() <= pageTime_ || !AnswersTapOnLit()) return;
-    OpenPage().Button.empty() ? HideView() : Continue();
+bool TutorialController::EndsAtAnyTouch() const {
+    return IsInTutorial() && (Find(*currentTutorialView_)->IsHideByTouch || IsAtDeadEnd());
+}
+
+// What is lit, and the screen where any touch answers, come through the touch dispatcher as a button's press does,
+// and act as it does when the touch ends, so that nothing beneath is left with the rest of the tap.
+void TutorialController::Touched2D(Engine::TouchArea& area, Engine::TouchPhase phase, Engine::Vec2 /*position*/) {
+    // The touch that opened the page does not count.
+    if (phase == Engine::TouchPhase::Began) isTouchBegun_ = Now() > pageTime_;
+    if (phase != Engine::TouchPhase::Ended || !std::exchange(isTouchBegun_, false)) return;
+    if (&area.GetObject() == ScreenAreaObject.Get()) {
+        if (EndsAtAnyTouch()) HideView();
+    } else if (AnswersTapOnLit()) {
+        Continue();
+    }
 }
 
 bool TutorialController::IsAtDeadEnd() const {
@@ -228,15 +223,19 @@ bool TutorialController::IsAtDeadEnd() const {
     constexpr double settleSeconds = 0.3;
     if (Now() - pageTime_ < settleSeconds || !OpenPage().Button.empty()) return false;
     const Engine::Object* lit = LitObject();
-    return !lit || std::ranges::none_of(TouchController::Instance->Targets(),
+    // The guide's own cover over the screen does not count as what keeps the target out of reach.
+    return !lit || std::ranges::none_of(TouchController::Instance->Targets(ScreenAreaObject.Get()),
                                         [lit](const auto& area) { return area->GetObject().IsWithin(*lit); });
 }
 
 void TutorialController::Frame() {
     if (IsInTutorial()) {
         HoldScreen();
-        const Engine::InputState& input = Engine::Stage::Current().Input();
-        if (input.TouchBegan()) AnswerTouch();
+        // A target that went away in this frame left the screen's area off for a touch that began meanwhile, unless
+        // the touch was on a message that lies over the step.
+        const bool isMissed = Engine::Stage::Current().Input().TouchBegan() && !isTouchBegun_;
+        if (isMissed && Now() > pageTime_ && !Views().IsInShowMessage() && IsAtDeadEnd()) HideView();
+        ScreenAreaObject->SetActive(EndsAtAnyTouch());
     }
     std::vector<TutorialViewType> ready;
     for (auto& [type, offered] : offered_) {

@@ -25,6 +25,8 @@ public:
     ButtonHandle StoreChangeGoldUpButtonObject;
     // A touch area that the scene keeps over what is lit while the guide answers a tap there itself.
     Handle<Engine::Object> LitAreaObject;
+    // A touch area over the whole screen, which takes every tap while the open step ends at any touch.
+    Handle<Engine::Object> ScreenAreaObject;
     // Raised before the view is activated, and for every further page.
     Signal<const TutorialView&, const TutorialPage&> OnShowPage;
 
@@ -48,9 +50,10 @@ public:
 
     // What the open page lights; null when that is not on the screen.
     Engine::Object* LitObject() const;
-    // Whether a tap on what is lit is the guide's to answer: on a page with a button it does as the button does, and
-    // on a step that closes at a touch it is the one thing to tap where what is lit holds no control of its own.
+    // Whether a tap on what is lit is the guide's to answer: on a page with a button it does as the button does.
     bool AnswersTapOnLit() const;
+    // Whether any touch closes the open step: one that asks for it, and one that has lost its target.
+    bool EndsAtAnyTouch() const;
 
 private:
     // A step that will open once its time has come and nothing is in its way.
@@ -63,6 +66,7 @@ private:
     // ---- tutorial_controller.cpp
     void Frame() override;
     void Touched2D(Engine::TouchArea& area, Engine::TouchPhase phase, Engine::Vec2 position) override;
+    void Touched2DMissed() override { isTouchBegun_ = false; }
     const TutorialView* Find(TutorialViewType type) const;
     const TutorialPage& OpenPage() const { return Find(*currentTutorialView_)->Pages.at(page_); }
     static bool IsAllowed(const TutorialView& step);
@@ -78,8 +82,6 @@ private:
     void ShowPage(int index);
     void Continue();
     void HoldScreen() const;
-    // A touch anywhere closes a step that asks for one, and one that has lost its target.
-    void AnswerTouch();
     bool IsAtDeadEnd() const;
 
     // ---- steps.cpp
@@ -109,6 +111,8 @@ private:
     std::optional<TutorialViewType> currentTutorialView_;
     int page_ = 0;
     double pageTime_ = 0;
+    // A touch began on the guide's own areas since the page was shown, and has not ended yet.
+    bool isTouchBegun_ = false;
     Handle<DataListViewItem> selectedEstateDataListViewItem_;
 };
 

@@ -64,7 +64,9 @@ KORVEL_ENUM(PlayerPersonalItem,
     (HavapeimaieShakhsi, 225, "هواپیمای شخصی")
     (LavazemKhaneh, 230, "لوازم خانه")
     (KoolehPoshti, 235, "کوله‌پشتی")
-    (KifDooshi, 240, "کیف دوشی"))
+    (KifDooshi, 240, "کیف دوشی")
+    (Farsh, 245, "فرش")
+    (TabloNaghashi, 250, "تابلو نقاشی"))
 
 // The maker of a car, a motorcycle or a personal item.
 KORVEL_ENUM(BrandType,
@@ -147,7 +149,8 @@ KORVEL_ENUM(BrandType,
     (Turk, 240, "ترک")
     (Chinese, 245, "چینی")
     (Bombardier, 250, "بمباردیه")
-    (Gulfstream, 255, "گلف‌استریم"))
+    (Gulfstream, 255, "گلف‌استریم")
+    (Peugeot, 260, "پژو"))
 
 // clang-format on
 

@@ -26,7 +26,8 @@ KORVEL_ENUM(EducationLevelType,
     (Ielts_2, 90, "آیلتس سطح 2")
     (Ielts_3, 100, "آیلتس سطح 3")
     (IeltsBand6, 110, "مدرک نمره 6 آیلتس")
-    (IeltsBand7, 120, "مدرک نمره 7 آیلتس"))
+    (IeltsBand7, 120, "مدرک نمره 7 آیلتس")
+    (Namayandegi, 130, "نمایندگی"))
 
 // The field of a degree: the rest of its name. Khali leaves it out, for a level that names its subject.
 KORVEL_ENUM(EducationField,
@@ -93,7 +94,8 @@ KORVEL_ENUM(EducationInstitution,
     (TowseEghtesadi, 140, "اداره توسعه اقتصادی")
     (SabteTejarat, 150, "اداره ثبت تجارت")
     (MoavenateElmi, 160, "معاونت علمی و فناوری ریاست‌جمهوری")
-    (Polytechnic, 170, "پلی‌تکنیک"))
+    (Polytechnic, 170, "پلی‌تکنیک")
+    (MacdonaldTurkey, 180, "مک‌دونالد ترکیه"))
 
 // The subject of quiz questions.
 KORVEL_ENUM(EducationQuestionCategory,

@@ -84,8 +84,8 @@ KORVEL_ENUM(FactoryType,
 KORVEL_ENUM(EmployeeType,
     (Kargar, 0, "کارگر")
     (Negahban, 5, "نگهبان")
-    (RanandehMashin, 10, "راننده خودرو")
-    (RanandehMotor, 20, "راننده موتور")
+    (RanandehMashin, 10, "راننده")
+    (RanandehMotor, 20, "پیک موتوری")
     (Forushandeh, 30, "فروشنده")
     (OperatorComputer, 40, "کارمند")
     (Karshenas, 45, "کارشناس")
@@ -111,7 +111,10 @@ KORVEL_ENUM(EmployeeType,
     (Badigard, 240, "بادیگارد")
     (Karmand, 250, "کارمند")
     (KarshenasJavaherat, 300, "کارشناس جواهرات")
-    (Hakem, 310, "حاکم"))
+    (Hakem, 310, "حاکم")
+    (Operator, 320, "اپراتور")
+    (ChaiForooshDorehgard, 330, "چای‌فروش دوره‌گرد")
+    (Nezafatchi, 340, "نظافتچی"))
 
 // The workplace: the second part of the name. Khali leaves it out.
 KORVEL_ENUM(EmployeeLocation,
@@ -132,7 +135,7 @@ KORVEL_ENUM(EmployeeLocation,
     (MajlesNamayandegan, 14, "مجلس نمایندگان")
     (ParkeAbi, 15, "پارک آبی")
     (SaloneKonsert, 16, "سالن کنسرت")
-    (SherkateUber, 17, "شرکت اوبر")
+    (SherkateUber, 17, "اوبر")
     (HoteleBorjAlArab, 18, "هتل برج العرب")
     (FerrariLand, 20, "فراری لند")
     (FerrariWorld, 21, "فراری ورلد")
@@ -140,7 +143,8 @@ KORVEL_ENUM(EmployeeLocation,
     (PistSkiDobai, 30, "پیست اسکی دبی")
     (Khali, 35)
     (SherkateNafti, 40, "شرکت نفتی")
-    (Dobai, 45, "دبی"))
+    (Dobai, 45, "دبی")
+    (BargozariKonsert, 50, "برگزاری کنسرت"))
 
 // The trade: the last part of the name. Khali leaves it out.
 KORVEL_ENUM(EmployeeCategory,

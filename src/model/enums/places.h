@@ -23,7 +23,7 @@ KORVEL_ENUM(CountryType,
 
 // The provinces. The text of NotSelect is the picker's prompt.
 KORVEL_ENUM(IranState,
-    (NotSelect, 0, "]انتخاب کن[")
+    (NotSelect, 0, "انتخاب کن")
     (Tehran, 1, "تهران")
     (AzarbayeganSharghi, 2, "آذربایجان شرقی")
     (AzarbayeganGharbi, 3, "آذربایجان غربی")

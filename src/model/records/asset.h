@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "kit/fa.h"
 #include "kit/farsi_text.h"
 #include "model/enums/assets.h"
 #include "model/enums/places.h"
@@ -73,9 +74,10 @@ struct VehicleBase : AssetsBase {
     std::string EventBrandTypeName;
 
     std::string BrandName() const { return TextOf(BrandType, EventBrandTypeName); }
-    // A maker stands before its model, a nation after it.
+    // A maker stands before its model, as a name of its own («تویوتا کمری»); a nation follows as a word that
+    // describes it, with the ezafe.
     std::string MediumName() const {
-        return !IsInEvent && IsNational(BrandType) ? Name + " " + BrandName() : BrandName() + " " + Name;
+        return !IsInEvent && IsNational(BrandType) ? Fa::JoinName({Name, BrandName()}) : BrandName() + " " + Name;
     }
 
 protected:
@@ -117,7 +119,7 @@ struct PlayerPersonalItem : AssetsBase {
 
     std::string TypeName() const { return TextOf(Type, EventTypeName); }
     std::string BrandName() const { return TextOf(Brand, EventBrandTypeName); }
-    std::string MediumName() const { return Title + " " + BrandName(); }
+    std::string MediumName() const { return Fa::JoinName({Title, BrandName()}); }
     // The type, unless the title already opens with its word («کلاه لبه‌دار»).
     std::string FullName() const override;
 };

@@ -29,6 +29,7 @@ struct BankAccount : OfferBase {
 
     std::string BankName() const { return TextOf(Bank, EventBankTypeName); }
     std::string AccountName() const { return TextOf(Account, EventBankAccountTypeName); }
+    // The bank and the kind of account stand side by side, as two names, without an ezafe.
     std::string Name() const { return BankName() + " " + AccountName(); }
 
     // Where the bar of opening the account starts; the player record holds the time of that request.

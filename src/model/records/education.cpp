@@ -1,8 +1,7 @@
 // Degrees, licences and permits.
 #include "model/records/education.h"
 
-#include <fmt/format.h>
-
+#include "kit/fa.h"
 #include "model/records/country.h"
 #include "model/records/tuning.h"
 #include "model/saturating.h"
@@ -11,12 +10,7 @@ namespace Korvel::DataObject {
 
 std::string Education::Name() const {
     if (IsInEvent) return EventName;
-    std::string level = EducationLevelTypeName();
-    const std::string field = FieldName();
-    if (field.empty()) return level;
-    // «دکترا» and any level that ends in alef is joined to what follows by «ی».
-    if (level.ends_with("ا")) level += "ی";
-    return level + " " + field;
+    return Fa::JoinName({EducationLevelTypeName(), FieldName()});
 }
 
 std::string Education::InstitutionName() const {
@@ -24,13 +18,13 @@ std::string Education::InstitutionName() const {
     switch (Institution) {
         case EducationInstitution::SarasariUnivercity:
         case EducationInstitution::DaneshgahDolati:
-            return City->University.empty() ? fmt::format("دانشگاه {}", City->Name) : City->University;
+            return City->University.empty() ? Fa::JoinName({"دانشگاه", City->Name}) : City->University;
         case EducationInstitution::Polytechnic:
-            return fmt::format("{} {}", EnumHelper::GetEnumDescription(Institution), City->Name);
+            return Fa::JoinName({EnumHelper::GetEnumDescription(Institution), City->Name});
         case EducationInstitution::SazmaneSamat:
             if (City->State != IranState::NotSelect) {
-                return fmt::format("{} استان {}", EnumHelper::GetEnumDescription(Institution),
-                                   EnumHelper::GetEnumDescription(City->State));
+                return Fa::JoinName({EnumHelper::GetEnumDescription(Institution), "استان",
+                                     EnumHelper::GetEnumDescription(City->State)});
             }
             break;
         default:

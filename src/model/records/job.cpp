@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "kit/fa.h"
 #include "kit/farsi_text.h"
 #include "model/records/country.h"
 #include "model/records/game_state.h"
@@ -85,11 +86,7 @@ bool JobBase::CalculateIncome(int count) {
 std::string Employee::Name() const {
     if (IsInEvent) return EventName;
     // A Khali part has no text, and leaves no blank behind.
-    std::string name = TypeName();
-    for (const std::string& part : {LocationName(), CategoryName()}) {
-        if (!part.empty()) name += " " + part;
-    }
-    return name;
+    return Fa::JoinName({TypeName(), LocationName(), CategoryName()});
 }
 
 JobType BusinessBase::JobType() const {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "kit/fa.h"
 #include "model/enums/assets.h"
 #include "model/enums/jobs.h"
 #include "model/enums/places.h"
@@ -130,7 +131,7 @@ struct BusinessOfKind : BusinessBase {
     ::Korvel::JobType JobType() const override { return KindOfJob; }
     std::string Name() const override {
         const std::string trade = EnumHelper::GetEnumDescription(Type);
-        return NamesItsPlace(Type) ? trade : EnumHelper::GetEnumDescription(Kind) + " " + trade;
+        return NamesItsPlace(Type) ? trade : Fa::JoinName({EnumHelper::GetEnumDescription(Kind), trade});
     }
 };
 

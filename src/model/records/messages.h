@@ -16,6 +16,10 @@ namespace Korvel::DataObject {
 
 struct ConfirmMessage : DataObjectBase {
     std::string TextValue;
+    // Said under the question, where a yes costs more than it says.
+    std::string Warning;
+    // A yes loses what the player has, and looks it.
+    bool IsLoss = false;
     // Run on yes.
     std::function<void()> Action;
     // What the question is about.

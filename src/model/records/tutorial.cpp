@@ -17,6 +17,16 @@ Tutorial::Flag Tutorial::FlagOf(TutorialViewType step) {
     return found == flags.end() ? nullptr : found->second;
 }
 
+TutorialUpdate Tutorial::FlagUpdate(TutorialViewType step, bool isDisplay) {
+    const Flag flag = FlagOf(step);
+    TutorialUpdate update;
+#define KORVEL_SET_FLAG(updateName, Field) \
+    if (flag == &Tutorial::Field) update.updateName = isDisplay;
+    KORVEL_TUTORIAL_FLAGS(KORVEL_SET_FLAG)
+#undef KORVEL_SET_FLAG
+    return update;
+}
+
 bool Tutorial::GetIsDisplayByType(TutorialViewType viewType) const {
     const Flag flag = FlagOf(viewType);
     return flag && this->*flag;

@@ -4,6 +4,7 @@
 #include "model/enums/tutorial.h"
 #include "model/records/data_object.h"
 #include "model/tutorial_flags.h"
+#include "model/updates.h"
 
 namespace Korvel::DataObject {
 
@@ -16,6 +17,8 @@ struct Tutorial : DataObjectBase {
 
     // The flag that says that the step has been shown; null for a value that is no step.
     static Flag FlagOf(TutorialViewType step);
+    // The update that gives the step's flag this value and leaves every other flag as it is.
+    static TutorialUpdate FlagUpdate(TutorialViewType step, bool isDisplay);
     bool GetIsDisplayByType(TutorialViewType viewType) const;
 };
 

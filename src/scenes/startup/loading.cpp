@@ -47,15 +47,13 @@ Node Stop(std::string picture, std::string_view title, std::string_view text, Re
 Node ResetQuestion() {
     const Node node;
     auto& message = node.Add<ResetAndExitConfirm>();
-    return MessageFrame(
-        node, "emoji/warning", "",
-        {
-            Text(message.ValueTextMesh, Styles::Heading).Named("Title").TextCentred(),
-            MessageText(
-                "همه پول، طلا و پیشرفتت برای همیشه پاک می‌شود و بازی بسته می‌شود؛ دفعه بعد از اول شروع می‌کنی.\nمطمئنی؟"),
-        },
-        {Button("Yes", message.YesObject, Looks::Red, "بله، پاک کن"),
-         Button("No", message.NoObject, Looks::Plain, "نه")});
+    return MessageFrame(node, "emoji/warning", "",
+                        {
+                            Text(message.ValueTextMesh, Styles::Heading).Named("Title").TextCentred(),
+                            MessageText(std::string(Resources::FarsiText::HamePishraftPakMishavad) + "\nمطمئنی؟"),
+                        },
+                        {Button("Yes", message.YesObject, Looks::Red, "بله، پاک کن"),
+                         Button("No", message.NoObject, Looks::Plain, "نه")});
 }
 
 Node NewVersion() {

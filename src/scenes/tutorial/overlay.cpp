@@ -97,6 +97,8 @@ void AddTutorial(Shell& shell) {
         Picture("art/tail", 44).Height(24).Named("Tail").Colored(Colors::Paper).Bind(spotlight.Tail),
         Stack({speech.Build().Named("Speech").AlignY(Align::Centre).Bind(spotlight.Speech)}).Pad(Metrics::Margin),
         Picture("emoji/backhand-index-pointing-up-light", 104).Named("Hand").Bind(spotlight.Hand),
+        // Over all the rest, since a step that it serves has nothing else to tap.
+        Node("Screen").Touchable().Inactive().Bind(tutorial.ScreenAreaObject),
     })});
     tutorial.LitAreaObject = spotlight.LitArea;
     tutorial.NextButtonObject = speech.next;

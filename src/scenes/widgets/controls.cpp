@@ -2,6 +2,7 @@
 #include "scenes/widgets/controls.h"
 
 #include <utility>
+#include <vector>
 
 namespace Korvel::Scenes {
 namespace {
@@ -95,6 +96,21 @@ Node Button(std::string name, ButtonHandle& field, const ButtonLook& look, const
 
 Node Button(std::string name, ButtonHandle& field, const ButtonLook& look, std::string_view caption) {
     return Button(std::move(name), field, look, Nodes{Label(caption, look.Style())});
+}
+
+void Restyle(GamePlay::KorvelButtonTwoPhase& button, const ButtonLook& look) {
+    const auto panels = [](const Handle<Engine::Object>& ground) {
+        std::vector<Panel*> found;
+        for (Engine::Visual* visual : ground->Visuals()) {
+            if (auto* panel = dynamic_cast<Panel*>(visual)) found.push_back(panel);
+        }
+        return found;
+    };
+    // As Ground and PressedGround lay them: the lip under the face, and the face pushed down.
+    const std::vector<Panel*> ground = panels(button.DefaultBackgroundObject);
+    if (ground.size() > 1) ground.front()->SetColor(look.Lip);
+    ground.back()->SetColor(look.Face);
+    panels(button.PressedBackgroundObject).front()->SetColor(look.LipHeight > 0 ? look.Face : look.Lip);
 }
 
 Node IconButton(std::string name, ButtonHandle& field, const ButtonLook& look, std::string picture) {

@@ -50,6 +50,9 @@ Node Button(std::string name, ButtonHandle& field, const ButtonLook& look, const
 Node IconButton(std::string name, ButtonHandle& field, const ButtonLook& look, std::string picture);
 // A gold button with an optional caption and a price that a script writes.
 Node GoldButton(std::string name, ButtonHandle& field, std::string_view caption, Handle<Engine::TextMesh>& price);
+// Gives a button that Button made another look with the same lip, for a button whose meaning changes with what it is
+// shown for.
+void Restyle(GamePlay::KorvelButtonTwoPhase& button, const ButtonLook& look);
 // Makes any node a button without giving it a look.
 Node Pressable(std::string name, ButtonHandle& field, const Node& node);
 // Gives a look and a caption to a node that carries a button script of its own.

@@ -54,7 +54,8 @@ void ResidenceTypeList::OpenKind(const DataObject::KeyValue& kind) {
     const auto type = static_cast<PlayerResidenceType>(kind.Id);
     DataObject::KeyValue estateType;
     estateType.Id = static_cast<int>(EstateTypeOf(type));
-    estateType.Name = EnumHelper::GetEnumDescription(EstateTypeOf(type));
+    // The crumb names what was tapped, not the wider kind of estate that it lists.
+    estateType.Name = kind.Name;
     CatalogueView::OpenKind(estateType);
     Hub().SelectPlayerResidenceType(type);
 }

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "app/main.h"
 #include "gameplay/game_play_controller.h"
 #include "gameplay/view_controller.h"
@@ -85,7 +83,7 @@ void GoodGrade::FillConditions() {
 
 void GoodGrade::ConfirmSupport() {
     DataObject::ConfirmMessage question;
-    question.TextValue = fmt::format("{} {}", Resources::FarsiText::Hemayat, selectedCharity_->DisplayName());
+    question.TextValue = Fa::JoinName({Resources::FarsiText::Hemayat, selectedCharity_->DisplayName()});
     question.Action = [dialog = Handle<GoodGrade>(this)] { dialog->Support(); };
     Views().ShowMessage(MessageViewType::Confirm, question);
 }

@@ -62,6 +62,9 @@ void QuizQuestions::FillNextQuestion() {
     QuizCountValueTextMesh->SetText(std::to_string(questions_.size()));
     QuizProgressObject->SetProgress(static_cast<std::int64_t>(askedCount_), 0, std::ssize(questions_));
     QuizTitleValueTextMesh->SetText(Fa::ToFaString(question.Title));
+    const bool isLast = askedCount_ == questions_.size();
+    NextCaptionObject->SetActive(!isLast);
+    LastCaptionObject->SetActive(isLast);
 
     std::vector<RadioButtonItemDataObject> answers;
     for (const auto& answer : question.Answers) answers.push_back({Fa::ToFaString(answer.Title), answer});

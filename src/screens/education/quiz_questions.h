@@ -26,6 +26,9 @@ public:
     Handle<RadioButton> QuizQuestionAnswerRadioButtonObject;
     Handle<Timer> QuestionAnswerTimerObject;
     ButtonHandle QuizNextButtonObject;
+    // Its captions: before another question, and before the result.
+    Handle<Engine::Object> NextCaptionObject;
+    Handle<Engine::Object> LastCaptionObject;
 
     void Init() override;
     // Starts afresh, with a new draw of questions.

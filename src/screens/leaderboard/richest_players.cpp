@@ -91,8 +91,14 @@ void RichestPlayers::Init() {
     }
 }
 
+void RichestPlayers::Frame() {
+    const bool isNoted = isFailed_ && !Views().IsInShowMessage();
+    for (const auto& [type, board] : Boards) board.EmptyObject->SetActive(isNoted);
+}
+
 void RichestPlayers::SelectTabItem(TopPlayerType type) {
     selectedTopPlayerType_ = type;
+    isFailed_ = false;
     LoadingObject->SetActive(true);
     for (const auto& [other, board] : Boards) {
         board.EmptyObject->SetActive(false);
@@ -148,11 +154,12 @@ void RichestPlayers::Fill(TopPlayerType type, const Reply& reply) {
 
 void RichestPlayers::ResultError(const std::string& message) {
     LoadingObject->SetActive(false);
-    for (const auto& [type, board] : Boards) board.EmptyObject->SetActive(true);
-    // A player who has stopped waiting may be in the middle of a timed quiz by now.
-    if (!IsActive()) return;
-    Views().ShowMessage(MessageViewType::WebServiceResultError,
-                        message.empty() ? std::any() : std::any(Fa::ToFaString(message)));
+    isFailed_ = true;
+    // A player who has stopped waiting may be in the middle of a timed quiz by now, and finds the boards' note.
+    if (IsActive())
+        Views().ShowMessage(MessageViewType::WebServiceResultError,
+                            message.empty() ? std::any() : std::any(Fa::ToFaString(message)));
+    Frame();
 }
 
 }  // namespace Korvel::GamePlay

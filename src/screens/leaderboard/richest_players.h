@@ -32,6 +32,9 @@ public:
 private:
     using Reply = JSONDataObject::TopPlayer;
 
+    // The boards say that they were not received only once no message says it.
+    void Frame() override;
+
     void SelectTabItem(TopPlayerType type);
     void CallGetTopPlayerByType();
     void GetTopPlayerByTypeResult(TopPlayerType asked, const DataObject::ServerError& outcome, const Reply& reply);
@@ -40,6 +43,7 @@ private:
 
     TopPlayerType selectedTopPlayerType_ = TopPlayerType::PlayerPosition;
     bool isAsking_ = false;
+    bool isFailed_ = false;
 };
 
 }  // namespace Korvel::GamePlay

@@ -28,7 +28,6 @@ void Profile::DisplayViewProfile() {
     ViewPanelObject->SetActive(true);
     FillViewItems();
     CloseButtonObject->Enable();
-    Views().ShowDialogView(ViewType::ProfileView);
 }
 
 void Profile::FillViewItems() {

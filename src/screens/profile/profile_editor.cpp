@@ -53,7 +53,6 @@ void Profile::DisplayEditProfile() {
     }
     // After the gender, whose selection brings its default avatar.
     SelectEditProfilePicture(CurrentDesignerValues().GetAvatar(player.GenderType, player.AvatarId));
-    Views().ShowDialogView(ViewType::ProfileEdit);
 }
 
 void Profile::SelectEditProfilePicture(const EditorDataObject::PlayerAvatarSprite& avatar) {

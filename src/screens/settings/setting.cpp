@@ -28,6 +28,8 @@ void Setting::Init() {
     ResetAndExitButtonObject->OnAction.Subscribe(this, [] {
         DataObject::ConfirmMessage question;
         question.TextValue = Text::ResetVaShorooeMojadadBazi;
+        question.Warning = Text::HamePishraftPakMishavad;
+        question.IsLoss = true;
         question.Action = [] { Main::Instance->ResetAndExit(); };
         Views().ShowMessage(MessageViewType::Confirm, question);
     });

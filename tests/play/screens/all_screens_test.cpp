@@ -5,6 +5,8 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/utf8.h"
 #include "support/look_checks.h"
@@ -81,33 +83,58 @@ bool HasArabicLetterOrPersianDigit(Engine::Object& object) {
 }
 
 // A wrapped paragraph that leaves its last word alone on a line, where the line above could have given it company.
-// Each line break of the text's own begins a paragraph.
-bool HasWordAlone(Engine::Object& object) {
-    auto* mesh = object.Get<Engine::TextMesh>();
-    if (!mesh) return false;
-    const auto words = [](std::string_view text) {
+// Each line break of the text's own begins a paragraph. The lines are the text's as drawn.
+bool HasWordAlone(std::string_view text, const std::vector<std::string>& lines) {
+    const auto words = [](std::string_view line) {
         std::ptrdiff_t count = 0;
-        for (std::size_t start = 0; start < text.size();) {
-            const std::size_t end = std::min(text.find(' ', start), text.size());
+        for (std::size_t start = 0; start < line.size();) {
+            const std::size_t end = std::min(line.find(' ', start), line.size());
             count += end > start;
             start = end + 1;
         }
         return count;
     };
-    const std::string& text = mesh->Text();
-    const std::vector<std::string> lines = mesh->Lines();
     auto line = lines.begin();
     for (std::size_t start = 0; start <= text.size() && line != lines.end();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         // The drawn lines of this paragraph hold its words.
         const auto first = line;
-        for (std::ptrdiff_t left = words(std::string_view(text).substr(start, end - start));
+        for (std::ptrdiff_t left = words(text.substr(start, end - start));
              line != lines.end() && (line == first || left > 0); ++line)
             left -= words(*line);
         if (line - first > 1 && words(line[-1]) == 1 && words(line[-2]) > 2) return true;
         start = end + 1;
     }
     return false;
+}
+
+bool HasWordAlone(Engine::Object& object) {
+    auto* mesh = object.Get<Engine::TextMesh>();
+    return mesh && HasWordAlone(mesh->Text(), mesh->Lines());
+}
+
+// A last word is left alone only where the line above had three words or more to give it; a text's own line break
+// and a line that holds more than one word leave nothing alone.
+TEST(AllScreensWordAlone, IsFoundWhereTheLineAboveCouldHaveGivenItCompany) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> lines;
+        bool isAlone;
+    };
+    const Case cases[] = {
+        {"یک دو سه چهار", {"یک دو سه", "چهار"}, true},
+        {"یک دو سه چهار پنج", {"یک دو سه چهار", "پنج"}, true},
+        {"یک دو سه چهار پنج شش هفت", {"یک دو سه", "چهار پنج شش", "هفت"}, true},
+        {"یک دو\nسه چهار پنج شش", {"یک دو", "سه چهار پنج", "شش"}, true},
+        {"یک دو سه\nچهار", {"یک دو سه", "چهار"}, false},
+        {"یک دو سه", {"یک دو", "سه"}, false},
+        {"یک دو سه چهار", {"یک دو", "سه چهار"}, false},
+        {"یک دو سه چهار", {"یک دو سه چهار"}, false},
+        {"یک دو سه چهار پنج\nشش هفت", {"یک دو سه", "چهار پنج", "شش هفت"}, false},
+    };
+    for (const Case& given : cases) {
+        EXPECT_EQ(HasWordAlone(given.text, given.lines), given.isAlone) << given.text;
+    }
 }
 
 // A button's caption keeps clear of its edges, as the status bar's pills do with a name in two lines.

@@ -90,6 +90,16 @@ LIST_SCREENS(Education,
                  Degree("QuizRules", [](GameTest& game) { game.Tap("TakeQuiz"); }),
                  Degree("QuizCountDown", PayForQuiz),
                  Degree("QuizQuestion", MarkAnAnswer),
+                 Degree("QuizLastQuestion",
+                        [](GameTest& game) {
+                            PayForQuiz(game);
+                            AwaitFirstQuestion(game);
+                            for (int question = 1; question < FirstDegree(true)->QuestionCount; ++question) {
+                                game.Settle();
+                                game.Tap("Questions/Next");
+                            }
+                            game.Settle();
+                        }),
                  Degree("QuizPassed", [](GameTest& game) { SitQuiz(game, FirstDegree(true)->QuestionCount); }),
                  Degree("QuizFailed", [](GameTest& game) { SitQuiz(game, 1); }),
              });

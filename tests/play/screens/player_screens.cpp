@@ -74,6 +74,12 @@ LIST_SCREENS(Player, {
                               game.Fill("Register/Nickname", Nickname);
                           },
                           false},
+                         {"RegistrationExit",
+                          [](GameTest& game) {
+                              game.StartAtRegistration();
+                              game.Back();
+                          },
+                          false},
                          {"ProfileEmpty", Tapping({"Status/Profile"})},
                          {"ProfileFilled", Tapping({"Status/Profile"}, FillProfile)},
                          {"ProfileDocuments", Tapping({"Status/Profile"}, HoldDocuments)},
@@ -94,6 +100,7 @@ LIST_SCREENS(Player, {
                               game.OpenMenuEntry("Setting");
                           },
                           false},
+                         {"SettingsReset", Tapping({"Status/Menu", "Menu/Setting", "Main/Reset"})},
                          {"SettingsCredits", Tapping({"Status/Menu", "Menu/Setting", "Main/ShowCredits"})},
                          {"SettingsRecovery", Tapping({"Status/Menu", "Menu/Setting", "Main/ShowRecovery"})},
                          // Between them, these show the description of every level.
