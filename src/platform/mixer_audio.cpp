@@ -435,7 +435,8 @@ private:
 // the mixer's thread for every buffer.
 class Voice {
 public:
-    // Set from the main thread while the mixer's thread is held.
+    // Set from the main thread on a voice that is not playing, which the mixer's thread then leaves alone; it takes the
+    // voice up once `IsPlaying` says so, and no lock is needed.
     void Begin(const Mix_Chunk* samples, Stream* stream, float volume, bool rises) {
         Volume = volume;
         IsFalling = false;
@@ -445,17 +446,21 @@ public:
         frame_ = 0;
         gain_ = rises ? 0 : volume;
         fallStep_ = 0;
-        IsPlaying = true;
+        StartedAt = -1;
+        IsPlaying.store(true, std::memory_order_release);
     }
 
     std::atomic<float> Volume = 0;
     std::atomic<bool> IsFalling = false;
     // Until it has ended or fallen silent; then the mixer's thread touches none of its samples.
     std::atomic<bool> IsPlaying = false;
+    // The frame of the mix in which it began, once it has.
+    std::atomic<long long> StartedAt = -1;
 
-    // Adds the next frames to the mix, through `scratch`, which holds as many.
-    void AddTo(float* mix, float* scratch, int frames) {
+    // Adds the next frames to the mix, the first of which is `at`, through `scratch`, which holds as many.
+    void AddTo(float* mix, float* scratch, int frames, long long at) {
         if (!IsPlaying.load(std::memory_order_acquire)) return;
+        if (StartedAt.load(std::memory_order_relaxed) < 0) StartedAt = at;
         if (source_) {
             source_->Pour(scratch, frames);
         } else {
@@ -691,15 +696,9 @@ public:
         return static_cast<int>(free - isTaken_.begin());
     }
 
-    // Plays on a taken channel: a sound decoded whole, or a stream. The mixer's thread is held only while the channel
-    // is set, and never waits on anything itself, so this waits at most for one buffer's mixing.
-    // Returns the frame of the mix in which it is first heard.
-    long long PlayOn(int channel, const Mix_Chunk* samples, Stream* stream, float volume, bool rises) {
-        SDL_LockAudio();
+    // Plays on a taken channel: a sound decoded whole, or a stream. Neither thread waits for the other.
+    void PlayOn(int channel, const Mix_Chunk* samples, Stream* stream, float volume, bool rises) {
         Voices[channel].Begin(samples, stream, volume, rises);
-        const long long heardAt = played_.Frames.load() + Limiter::Latency;
-        SDL_UnlockAudio();
-        return heardAt;
     }
 
     // What is stopped before its end falls silent first, and keeps its channel and its samples until then.
@@ -750,7 +749,8 @@ private:
         const auto frames = static_cast<int>(length / (sizeof(float) * MixChannels));
         for (int from = 0; from < frames; from += BufferSamples) {
             const int count = std::min(BufferSamples, frames - from);
-            for (Voice& voice : self.Voices) voice.AddTo(mix + MixChannels * from, self.scratch_.data(), count);
+            const long long at = self.played_.Frames.load() + from;
+            for (Voice& voice : self.Voices) voice.AddTo(mix + MixChannels * from, self.scratch_.data(), count, at);
         }
         const float lowest = self.Mix.Process(mix, frames * MixChannels);
         self.played_.Frames += frames;
@@ -800,8 +800,18 @@ public:
         isPlaying_ = isPlaying_ && loops_;
     }
 
+    // Where the effect is heard in the recording, noted once the mixer has started it.
+    void NoteCue() {
+        if (!awaitsCue_ || channel_ < 0) return;
+        const long long startedAt = device_.output_->Voices[channel_].StartedAt.load();
+        if (startedAt < 0) return;
+        device_.cues_.push_back({Clip(), startedAt + Limiter::Latency});
+        awaitsCue_ = false;
+    }
+
     // A stream that cannot be read says so once, at once.
     void NoticeEnd() {
+        NoteCue();
         if (const auto fault = stream_ ? stream_->TakeFault() : std::nullopt) ReportFailure(*fault);
         const bool hasEnded = stream_
                                   ? stream_->HasEnded()
@@ -827,11 +837,13 @@ private:
         samples_ = std::move(samples);
         stream_ = std::move(stream);
         if (stream_) output.Streams.Add(stream_);
-        const long long heardAt = output.PlayOn(channel_, samples_.get(), stream_.get(), Volume(), loops_);
-        if (device_.KeepsCues && !stream_) device_.cues_.push_back({Clip(), heardAt});
+        output.PlayOn(channel_, samples_.get(), stream_.get(), Volume(), loops_);
+        awaitsCue_ = device_.KeepsCues && !stream_;
     }
 
     void Release() {
+        NoteCue();
+        awaitsCue_ = false;
         if (channel_ >= 0) device_.output_->Fall(std::exchange(channel_, -1), std::move(samples_), std::move(stream_));
         samples_.reset();
         stream_.reset();
@@ -841,6 +853,7 @@ private:
     bool isPlaying_ = false;
     bool loops_ = false;
     long long resumeFrame_ = 0;
+    bool awaitsCue_ = false;
     std::shared_ptr<Stream> stream_;
     std::shared_ptr<Mix_Chunk> samples_;
     int channel_ = -1;
@@ -850,6 +863,11 @@ MixerAudio::MixerAudio() = default;
 // What still sounds as the game ends falls silent too.
 MixerAudio::~MixerAudio() {
     Close();
+}
+
+const std::vector<MixerAudio::Cue>& MixerAudio::Cues() {
+    for (Source* source : sources_) source->NoteCue();
+    return cues_;
 }
 
 std::unique_ptr<AudioSource> MixerAudio::CreateSource() {

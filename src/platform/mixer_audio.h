@@ -39,7 +39,7 @@ public:
 
     // Cues are kept only when asked for, so that an hour of play holds none.
     bool KeepsCues = false;
-    const std::vector<Cue>& Cues() const { return cues_; }
+    const std::vector<Cue>& Cues();
 
     // Frames that the card has played since it first opened, over every opening.
     long long PlayedFrames() const { return played_.Frames.load(); }
