@@ -45,6 +45,9 @@ public:
 
     // Any number of sources may play at once.
     virtual std::unique_ptr<AudioSource> CreateSource() = 0;
+
+    // While the game is paused, effects end, and music goes on afterwards from where it was.
+    virtual void SetPaused(bool /*paused*/) {}
 };
 
 }  // namespace Platform

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,8 +18,9 @@ namespace Platform {
 // that has a sound, and closed again whenever there is nothing to hear.
 class MixerAudio final : public AudioDevice {
 public:
-    // A clip that does not loop and is no larger than this is decoded whole, as an effect. Any other is read from its
-    // file as it plays, so that music that comes back while another fades is never a second copy in memory.
+    // A clip that does not loop and is no larger than this is decoded whole, as an effect. Any other, of whichever
+    // format, is read from its file as it plays, ahead of the mix on a thread of its own, so that music that comes back
+    // while another fades is never a second copy in memory, and a slow disk never holds up the mix.
     static constexpr std::uintmax_t LargestEffectFile = 256 << 10;
     static constexpr int SampleRate = 44100;
     // The highest the mix reaches, however many loud sounds meet, on its samples and between them as a converter
@@ -37,12 +39,16 @@ public:
 
     // Cues are kept only when asked for, so that an hour of play holds none.
     bool KeepsCues = false;
-    const std::vector<Cue>& Cues() const { return cues_; }
+    const std::vector<Cue>& Cues();
 
     // Frames that the card has played since it first opened, over every opening.
     long long PlayedFrames() const { return played_.Frames.load(); }
     // How far the limiter has lowered the mix since the last call: its lowest gain, 1 when it left the mix alone.
     float TakeLowestGain() { return played_.LowestGain.exchange(1); }
+
+    // Called on the reading thread before each read of a streamed clip, when set before the card opens: so a slow
+    // disk can be tried.
+    std::function<void()> BeforeEachRead;
 
     std::unique_ptr<AudioSource> CreateSource() override;
 
@@ -61,7 +67,7 @@ public:
     void Update();
     // Effects end, and music goes on afterwards from where it was. Whatever is heard falls silent first, as whatever
     // is stopped before its end does.
-    void SetPaused(bool paused);
+    void SetPaused(bool paused) override;
 
 private:
     class Output;

@@ -43,6 +43,9 @@ public:
     }
 
     bool IsPlaying() const override { return device_.now_ < endsAt_; }
+    void EndUnlessLoop() {
+        if (!Loop()) endsAt_ = 0;
+    }
     Sound Describe() const { return {Clip(), Volume(), Loop()}; }
 
 private:
@@ -54,6 +57,13 @@ private:
 void RecordingAudio::Advance(double seconds) {
     now_ += seconds;
     for (Source* source : sources_) source->FollowVolume();
+}
+
+void RecordingAudio::SetPaused(bool paused) {
+    if (paused) {
+        for (Source* source : sources_) source->EndUnlessLoop();
+    }
+    if (echo_) echo_->SetPaused(paused);
 }
 
 std::unique_ptr<AudioSource> RecordingAudio::CreateSource() {

@@ -27,6 +27,8 @@ public:
     explicit RecordingAudio(AudioDevice& echo) : echo_(&echo) {}
 
     std::unique_ptr<AudioSource> CreateSource() override;
+    // As on a sound card: effects end, loops go on afterwards.
+    void SetPaused(bool paused) override;
 
     void Advance(double seconds);
 

@@ -76,7 +76,6 @@ private:
     void SetHidden(bool isHidden) {
         if (std::exchange(isHidden_, isHidden) == isHidden) return;
         runner_.SetPaused(isHidden);
-        audio_.SetPaused(isHidden);
         nextFrame_ = Steady::now();
     }
 

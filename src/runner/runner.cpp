@@ -77,8 +77,10 @@ void Runner::Step() {
     if (stage_.IsQuitRequested()) Quit();
 }
 
+// The sound pauses with the game, whether the window was hidden or the driver went away.
 void Runner::SetPaused(bool isPaused) {
     stage_.SetPaused(isPaused);
+    environment_.Audio->SetPaused(isPaused);
     Save();
 }
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -22,6 +23,7 @@
 #include <unistd.h>
 
 #include "platform/files.h"
+#include "platform/recording_audio.h"
 #include "platform/true_peak.h"
 #include "support/test_environment.h"
 
@@ -66,6 +68,41 @@ float LargestStepAfter(const std::vector<float>& samples, float level) {
     return largest;
 }
 
+// The wave of one channel between its samples, drawn here as a long windowed sinc: a reference of the tests' own for
+// what the mixer's limiter and the sound meter draw.
+constexpr int ReferenceReach = 64;
+
+double ReferenceAt(const std::vector<float>& wave, double at) {
+    const auto frame = static_cast<int>(std::floor(at));
+    double value = 0;
+    for (int i = frame - ReferenceReach + 1; i <= frame + ReferenceReach; ++i) {
+        const double x = at - i;
+        const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * x / ReferenceReach);
+        value += wave[static_cast<std::size_t>(i)] * window * std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
+    }
+    return value;
+}
+
+// The largest magnitude of one channel between its samples, at eight points between each two.
+float LargestBetween(const std::vector<float>& samples, int channel) {
+    std::vector<float> wave;
+    for (auto i = static_cast<std::size_t>(channel); i < samples.size(); i += 2) wave.push_back(samples[i]);
+    double largest = 0;
+    for (int frame = ReferenceReach; frame + ReferenceReach < std::ssize(wave); ++frame) {
+        for (int point = 1; point < 8; ++point)
+            largest = std::max(largest, std::abs(ReferenceAt(wave, frame + point / 8.0)));
+    }
+    return static_cast<float>(largest);
+}
+
+// A wave at a quarter of the sample rate, sampled halfway between its crests, swings 3 dB over its samples. Lifted
+// or lowered, it passes the ceiling between its samples on one side of zero only.
+std::vector<float> QuarterWave(float middle, float swing, int frames) {
+    std::vector<float> wave;
+    for (int i = 0; i < frames; ++i) wave.push_back(middle + (i % 4 < 2 ? swing : -swing));
+    return wave;
+}
+
 // The resident memory of the test, in bytes.
 long long Resident() {
     std::istringstream pages(ReadFile("/proc/self/statm"));
@@ -85,11 +122,34 @@ protected:
     std::filesystem::path Write(const std::string& name, const Frames& frames) {
         std::string samples;
         for (const auto& [left, right] : frames) samples += Bytes(left) + Bytes(right);
+        return WriteWave(name, 2, samples);
+    }
+
+    // One channel, which the mixer hears in both ears.
+    std::filesystem::path WriteMono(const std::string& name, const std::vector<std::int16_t>& samples) {
+        std::string data;
+        for (const std::int16_t sample : samples) data += Bytes(sample);
+        return WriteWave(name, 1, data);
+    }
+
+    // 16-bit samples at the mix's rate.
+    std::filesystem::path WriteWave(const std::string& name, short channels, const std::string& samples) {
         const auto size = static_cast<std::uint32_t>(samples.size());
         const auto clip = DataFolder / (name + ".wav");
-        WriteFile(clip, "RIFF" + Bytes(size + 36) + "WAVEfmt " + Bytes(16) + Bytes<short>(1) + Bytes<short>(2) +
-                            Bytes(44100) + Bytes(44100 * 4) + Bytes<short>(4) + Bytes<short>(16) + "data" +
-                            Bytes(size) + samples);
+        WriteFile(clip, "RIFF" + Bytes(size + 36) + "WAVEfmt " + Bytes(16) + Bytes<short>(1) + Bytes(channels) +
+                            Bytes(44100) + Bytes(44100 * 2 * channels) + Bytes<short>(2 * channels) + Bytes<short>(16) +
+                            "data" + Bytes(size) + samples);
+        return clip;
+    }
+
+    // MPEG audio as the event's music comes, the channels kept apart, at the file's own rate.
+    std::filesystem::path WriteMpeg(const std::string& name, const Frames& frames, int rate) {
+        const auto wave = Write(name, frames);
+        const auto clip = DataFolder / (name + ".mp3");
+        const std::string command = fmt::format("'{}' --quiet -m s -b 128 --resample {} '{}' '{}'", VELMORA_LAME,
+                                                rate / 1000.0, wave.string(), clip.string());
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        std::filesystem::remove(wave);
         return clip;
     }
 
@@ -189,6 +249,21 @@ TEST_F(MixerAudioTest, AStoppedSoundFallsSilentWithoutAStep) {
     }
 }
 
+// The driver's device pauses the mixer that it echoes, so that the fall of what is heard is recorded too.
+TEST_F(MixerAudioTest, APauseOfTheDeviceThatEchoesItFallsSilent) {
+    RecordingAudio recording(*audio_);
+    const auto music = recording.CreateSource();
+    music->SetClip(Write("loud", Steady(20000, -20000)));
+    music->SetLoop(true);
+    music->Play();
+    Run(10);
+    recording.SetPaused(true);
+    const std::vector<float> samples = Heard(heard_);
+    ASSERT_GT(std::ranges::count(samples, 20000.0f / 32768), 1000);
+    EXPECT_LT(LargestStepAfter(samples, 20000.0f / 32768), 0.005f);
+    EXPECT_EQ(samples.back(), 0);
+}
+
 // Three loud sounds at once would pass full scale nearly twice over; the mix stays under its ceiling, and reaches it,
 // in whichever channel and on whichever side of zero they are loud.
 TEST_F(MixerAudioTest, LoudSoundsThatMeetAreHeldUnderTheCeiling) {
@@ -211,21 +286,44 @@ TEST_F(MixerAudioTest, LoudSoundsThatMeetAreHeldUnderTheCeiling) {
     }
 }
 
-// A wave at a quarter of the sample rate, sampled halfway between its crests, swings 3 dB over its samples.
+// The wave between the samples is held under the ceiling on either side of zero, as measured here.
 TEST_F(MixerAudioTest, TheWaveBetweenTheSamplesIsHeldUnderTheCeilingToo) {
-    Frames frames;
-    for (int i = 0; i < 16000; ++i) frames.emplace_back(i % 4 < 2 ? 26000 : -26000, 0);
-    const auto sound = Play(Write("quarter", frames), true);
-    Run(20);
-    audio_->SetPaused(true);
-    const std::vector<float> samples = Heard(heard_);
-    const InterSampleTaps taps;
-    float loudest = 0;
-    for (std::size_t i = 0; i + 2 * InterSampleTaps::Reach < samples.size() / 2; ++i) {
-        loudest = std::max(loudest, taps.Between([&](int j) { return samples[2 * (i + j)]; }));
+    const std::pair<float, float> cases[] = {{0, 0.8f}, {-0.3f, 0.5f}, {0.3f, 0.5f}};
+    for (const auto& [middle, swing] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", middle, swing));
+        Frames frames;
+        for (const float sample : QuarterWave(middle, swing, 16000)) {
+            frames.emplace_back(static_cast<std::int16_t>(std::lround(sample * 32767)), 0);
+        }
+        const auto sound = Play(Write("quarter", frames), true);
+        Run(20);
+        audio_->SetPaused(true);
+        const float loudest = LargestBetween(Heard(heard_), 0);
+        EXPECT_GT(loudest, MixerAudio::Ceiling - 0.02f);
+        EXPECT_LE(loudest, MixerAudio::Ceiling + 0.01f);
+        audio_->SetPaused(false);
+        std::filesystem::remove(heard_);
     }
-    EXPECT_GT(loudest, MixerAudio::Ceiling - 0.02f);
-    EXPECT_LE(loudest, MixerAudio::Ceiling + 0.01f);
+}
+
+// What the limiter and the meter draw between two samples is what the reference draws, whichever side of zero the
+// wave passes its samples on.
+TEST(InterSampleTaps, FindTheLargestMagnitudeBetweenTwoSamples) {
+    const InterSampleTaps taps;
+    for (const float middle : {-0.3f, 0.3f}) {
+        SCOPED_TRACE(middle);
+        const std::vector<float> wave = QuarterWave(middle, 0.5f, 400);
+        for (int frame = ReferenceReach; frame < ReferenceReach + 4; ++frame) {
+            double expected = 0;
+            for (int point = 1; point < InterSampleTaps::Factor; ++point) {
+                expected =
+                    std::max(expected, std::abs(ReferenceAt(wave, frame + 1.0 * point / InterSampleTaps::Factor)));
+            }
+            const float between = taps.Between(
+                [&](int j) { return wave[static_cast<std::size_t>(frame - InterSampleTaps::Reach + 1 + j)]; });
+            EXPECT_NEAR(between, expected, 0.01) << frame;
+        }
+    }
 }
 
 // A recording runs on across each time that the card closes and opens again, so the cues of the effects, and the
@@ -269,6 +367,153 @@ TEST_F(MixerAudioTest, TwoMusicsPlayAtOnceEachFromItsFile) {
     audio_->SetPaused(true);
     EXPECT_TRUE(WasHeard(1030));
     EXPECT_THAT(Failures, testing::IsEmpty());
+}
+
+// A disk that takes 200 ms for each read, slower than the music plays: the music falls silent and comes back without a
+// step, while the taps, in the other ear, are heard whole and on time, and no frame waits on the mixer.
+TEST_F(MixerAudioTest, AStreamThatReadsSlowlyNeverHoldsUpTheMix) {
+    constexpr std::int16_t level = 8000;
+    constexpr int tapFrames = 4410;
+    audio_->BeforeEachRead = [] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); };
+    audio_->KeepsCues = true;
+    const auto tap = Write("tap", Steady(0, 3000, tapFrames));
+    const auto music = Play(Write("music", Steady(level, 0, 44100 * 20)), true);
+    std::vector<std::unique_ptr<AudioSource>> taps;
+    auto longest = std::chrono::steady_clock::duration::zero();
+    for (int frame = 0; frame < 300; ++frame) {
+        if (frame % 20 == 5) taps.push_back(Play(tap, false));
+        const auto before = std::chrono::steady_clock::now();
+        audio_->Update();
+        longest = std::max(longest, std::chrono::steady_clock::now() - before);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const std::vector<MixerAudio::Cue> cues = audio_->Cues();
+    audio_->SetPaused(true);
+    const std::vector<float> samples = Heard(heard_);
+
+    EXPECT_LT(longest, std::chrono::milliseconds(1000 * 1024 / 44100));
+    ASSERT_EQ(cues.size(), 15);
+    for (const MixerAudio::Cue& cue : cues) {
+        SCOPED_TRACE(cue.Frame);
+        const auto start = static_cast<std::size_t>(2 * cue.Frame + 1);
+        ASSERT_LT(start + 2 * tapFrames, samples.size());
+        EXPECT_EQ(samples[start - 2], 0);
+        for (int i = 0; i < tapFrames; ++i) ASSERT_EQ(samples[start + 2 * i], 3000.0f / 32768) << i;
+        EXPECT_EQ(samples[start + 2 * tapFrames], 0);
+    }
+    std::vector<float> left;
+    for (std::size_t i = 0; i < samples.size(); i += 2) left.push_back(samples[i]);
+    const auto firstHeard = std::ranges::find(left, level / 32768.0f);
+    ASSERT_NE(firstHeard, left.end());
+    const auto gap = std::find(firstHeard, left.end(), 0.0f);
+    ASSERT_NE(gap, left.end());
+    EXPECT_NE(std::find(gap, left.end(), level / 32768.0f), left.end());
+    float largestStep = 0;
+    for (std::size_t i = 1; i < left.size(); ++i) largestStep = std::max(largestStep, std::abs(left[i] - left[i - 1]));
+    EXPECT_LT(largestStep, 0.001f);
+    EXPECT_THAT(Failures, testing::IsEmpty());
+}
+
+// A file that ends before its header says is reported once, in one line, and its sound falls silent without a step.
+TEST_F(MixerAudioTest, AStreamCutShortIsReportedOnceAndFallsSilent) {
+    for (const bool loop : {true, false}) {
+        SCOPED_TRACE(loop ? "a loop" : "a long clip");
+        const auto whole = Write("cut", Steady(20000, -20000, 44100 * 10));
+        std::filesystem::resize_file(whole, 44 + 4 * 44100 * 3 / 2);
+        const auto sound = Play(whole, loop);
+        Run(200);
+        EXPECT_FALSE(sound->IsPlaying());
+        audio_->SetPaused(true);
+        const std::vector<float> samples = Heard(heard_);
+        EXPECT_GT(std::ranges::count(samples, 20000.0f / 32768), 44100);
+        EXPECT_LT(LargestStepAfter(samples, 20000.0f / 32768), 0.005f);
+        EXPECT_EQ(samples.back(), 0);
+        EXPECT_THAT(Failures, testing::ElementsAre(testing::AllOf(testing::HasSubstr("cut.wav is cut short"),
+                                                                  testing::Not(testing::HasSubstr("\n")))));
+        Failures.clear();
+        audio_->SetPaused(false);
+        std::filesystem::remove(heard_);
+    }
+}
+
+// The event's music, and any other, rises and falls on itself alone: a sound in the other ear holds its level as it
+// starts and stops, at the mix's rate and at another.
+TEST_F(MixerAudioTest, EveryMusicFormatIsShapedOnItselfAlone) {
+    constexpr float tone = 8000.0f / 32768;
+    for (const int rate : {44100, 22050}) {
+        SCOPED_TRACE(rate);
+        Frames frames;
+        for (int i = 0; i < 44100 * 3; ++i) {
+            frames.emplace_back(
+                0, static_cast<std::int16_t>(std::lround(9830 * std::cos(2 * std::numbers::pi * 100 * i / 44100))));
+        }
+        const auto mpeg = WriteMpeg("event", frames, rate);
+        const auto held = Play(Write("tone", Steady(8000, 0)), true);
+        Run(20);
+        const auto music = Play(mpeg, true);
+        Run(50);
+        music->Stop();
+        Run(20);
+        audio_->SetPaused(true);
+        const std::vector<float> samples = Heard(heard_);
+        std::vector<float> left;
+        std::vector<float> right;
+        for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
+            left.push_back(samples[i]);
+            right.push_back(samples[i + 1]);
+        }
+        const auto first = std::ranges::find(left, tone);
+        const auto last = std::find(left.rbegin(), left.rend(), tone).base();
+        ASSERT_LT(first, last);
+        const auto [quietest, loudest] = std::minmax_element(first, last);
+        EXPECT_GT(*quietest, tone * std::pow(10.0f, -0.1f / 20));
+        EXPECT_LT(*loudest, tone * std::pow(10.0f, 0.1f / 20));
+        EXPECT_GT(*std::ranges::max_element(right), 0.25f);
+        EXPECT_LT(std::abs(right.back()), 1e-4f);
+        float largestStep = 0;
+        for (std::size_t i = 1; i < right.size(); ++i) {
+            largestStep = std::max(largestStep, std::abs(right[i] - right[i - 1]));
+        }
+        EXPECT_LT(largestStep, 0.01f);
+        EXPECT_THAT(Failures, testing::IsEmpty());
+        audio_->SetPaused(false);
+        std::filesystem::remove(heard_);
+    }
+}
+
+// A clip of one channel is heard alike in both ears.
+TEST_F(MixerAudioTest, AMonoStreamSoundsTheSameInBothEars) {
+    std::vector<std::int16_t> wave;
+    for (int i = 0; i < 44100; ++i) wave.push_back(static_cast<std::int16_t>(i % 100 * 100 - 5000));
+    const auto music = Play(WriteMono("mono", wave), true);
+    Run(60);
+    audio_->SetPaused(true);
+    const std::vector<float> samples = Heard(heard_);
+    ASSERT_GT(std::ranges::count_if(samples, [](float sample) { return sample != 0; }), 44100);
+    for (std::size_t i = 0; i + 1 < samples.size(); i += 2) ASSERT_EQ(samples[i], samples[i + 1]) << i / 2;
+}
+
+// After a pause a loop goes on from where it fell silent. Each sample of this one tells its place: its frame over 8.
+TEST_F(MixerAudioTest, MusicGoesOnAfterAPauseFromWhereItWas) {
+    std::vector<std::int16_t> ramp;
+    for (int i = 0; i < 160000; ++i) ramp.push_back(static_cast<std::int16_t>(i / 8));
+    const auto placeOf = [](float sample) { return std::lround(sample * 32768) * 8; };
+    const auto music = Play(WriteMono("ramp", ramp), true);
+    Run(50);
+    audio_->SetPaused(true);
+    const std::vector<float> before = Heard(heard_);
+    const long reached = placeOf(*std::ranges::max_element(before));
+    ASSERT_GT(reached, 44100 / 4);
+
+    audio_->SetPaused(false);
+    Run(30);
+    audio_->SetPaused(true);
+    const std::vector<float> after = Heard(heard_);
+    const auto risen = std::ranges::find_if(after, [](float sample) { return sample != 0; }) + 2 * 2000;
+    ASSERT_LT(risen, after.end());
+    const long place = placeOf(*risen) - 2000;
+    EXPECT_GE(place, reached - 8);
+    EXPECT_LT(place, reached + 44100 / 2);
 }
 
 // The mixer makes stereo of floating-point samples at its rate, and says so rather than playing anything else.

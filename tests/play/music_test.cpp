@@ -97,6 +97,19 @@ TEST_F(Music, TheRegistrationHandsOverToTheFirstStepOfTheGuideAtItsLevel) {
     EXPECT_THAT(Follow(30), Each(FloatNear(registering, 0.001)));
 }
 
+// The driver's going away pauses the sound as a hidden window does: the tap's sound ends, and the music goes on.
+TEST_F(Music, GoingAwayEndsTheEffectsAndTheMusicPlaysOn) {
+    RegisterAndMeetTheFirstStep();
+    Driver().Tap(std::string_view("Register/Next"));
+    const auto effects = [this] {
+        return std::ranges::count_if(Driver().Audio().Playing(), [](const auto& sound) { return !sound.Loop; });
+    };
+    ASSERT_GT(effects(), 0);
+    Driver().Away(60);
+    EXPECT_EQ(effects(), 0);
+    EXPECT_GT(Heard(), 0);
+}
+
 TEST_F(Music, StaysLowBetweenTwoStepsOfTheGuide) {
     RegisterAndMeetTheFirstStep();
     Tap("Register/Next");

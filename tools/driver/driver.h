@@ -52,7 +52,7 @@ public:
     // Frames last 1/60 s, and UTC moves with them. None runs once the game has quit.
     void Step(std::int64_t frames = 1);
     void Wait(double seconds);
-    // Pauses, moves UTC (also backwards), resumes and runs one frame.
+    // Pauses the game and its sound as a hidden window does, moves UTC (also backwards), resumes and runs one frame.
     void Away(double seconds);
 
     // Each runs the frames that the gesture takes, and no more.

@@ -32,6 +32,9 @@ int main(int argc, char** argv) try {
                    "With --heard, writes there a line \"FRAME GAIN\" for each frame of the game: the lowest gain in dB "
                    "that the mixer's limiter gave the recording up to that frame of it")
         ->option_text("FILE");
+    app.footer(
+        "The command \"away SECONDS\" pauses the game as a hidden window does, its sound too, moves the clock "
+        "and resumes. docs/tools.md lists every command.");
     CLI11_PARSE(app, argc, argv);
 
     options.DataFolder = dataFolder;
