@@ -198,26 +198,77 @@ Reach ReachOf(const SoundMeter::Sound& sound, int channel) {
     return found;
 }
 
-// The limiter is a safety net for a rare meeting of loud sounds, not a part of every effect. Even where an effect's
-// loudest moment lands on the loudest of a music, each on the same side of zero, the sum passes the mixer's ceiling by
-// no more than 1 dB; and the quiz's clock, which ticks all through the quiz's music, does not reach it.
-TEST(Audio, EveryEffectOverEveryMusicLeavesTheLimiterAlmostAlone) {
-    const auto musics = EveryMusic();
+// The reach of each channel of every music that an effect may play over.
+std::vector<std::pair<std::string, std::vector<Reach>>> EveryMusicsReach() {
     std::vector<std::pair<std::string, std::vector<Reach>>> reaches;
-    for (const auto& [name, music] : musics) {
+    for (const auto& [name, music] : EveryMusic()) {
         std::vector<Reach> channels;
         for (int channel = 0; channel < music.Channels; ++channel) channels.push_back(ReachOf(music, channel));
         reaches.emplace_back(name, channels);
     }
+    return reaches;
+}
+
+// How far, in dB, a sound struck over a music passes the mixer's ceiling, where its loudest moment lands on the
+// music's loudest, each on the same side of zero.
+double OverTheCeiling(const Reach& sound, const Reach& music) {
+    const double loudest = std::max(sound.Highest + music.Highest, -sound.Lowest - music.Lowest);
+    return 20 * std::log10(loudest / MixerAudio::Ceiling);
+}
+
+// The limiter is a safety net for a rare meeting of loud sounds, not a part of every effect. Even where an effect's
+// loudest moment lands on the loudest of a music, each on the same side of zero, the sum passes the mixer's ceiling by
+// no more than 1 dB; and the quiz's clock, which ticks all through the quiz's music, does not reach it.
+TEST(Audio, EveryEffectOverEveryMusicLeavesTheLimiterAlmostAlone) {
+    const auto reaches = EveryMusicsReach();
     for (const std::string& effect : Effects) {
         const Reach sound = ReachOf(Load("sounds/" + effect), 0);
         for (const auto& [music, channels] : reaches) {
             for (const Reach& under : channels) {
                 SCOPED_TRACE(effect + " over " + music);
-                const double loudest = std::max(sound.Highest + under.Highest, -sound.Lowest - under.Lowest);
-                EXPECT_LE(20 * std::log10(loudest / MixerAudio::Ceiling),
-                          effect == "QuizTimer" && music == "Quiz" ? 0 : 1);
+                EXPECT_LE(OverTheCeiling(sound, under), effect == "QuizTimer" && music == "Quiz" ? 0 : 1);
             }
+        }
+    }
+}
+
+// What a tap sets off in the frame of its press or of its release: a message, a price paid, gold taken or paid, a level
+// reached, an income or an operation collected, a mini-game's die, cell or the prize wheel's first tick.
+// clang-format off
+const std::string SetOffByATap[] = {
+    "Bubble", "Cash", "TakeGold", "PayGold", "LevelUp", "CalculateIncome", "TakeOperationCompleted", "DiceRotate",
+    "MiniGameImageGuessChangeImageType", "DailyChanceSpin"};
+// clang-format on
+
+// The mixer starts each sound at the start of one of its buffers, of 1024 frames.
+constexpr std::size_t MixersBuffer = 1024;
+
+// A tap and the sound that it sets off start a whole number of the mixer's buffers apart: together, where the press
+// itself sets it off, or a few buffers later, at the release. However far apart, while the tap still rings, the two
+// over any music, the pair's loudest moment on the music's loudest, pass the mixer's ceiling by no more than 1 dB.
+TEST(Audio, ATapAndTheSoundThatItSetsOffLeaveTheLimiterAlmostAlone) {
+    const auto reaches = EveryMusicsReach();
+    for (const std::string& tap : Taps) {
+        const std::vector<float> struck = Load("sounds/" + tap).Samples;
+        for (const std::string& effect : SetOffByATap) {
+            const std::vector<float> followed = Load("sounds/" + effect).Samples;
+            double worst = -100;
+            std::string where;
+            for (std::size_t after = 0; after < struck.size(); after += MixersBuffer) {
+                SoundMeter::Sound pair{.Samples = struck, .Rate = Rate};
+                pair.Samples.resize(std::max(struck.size(), after + followed.size()));
+                for (std::size_t i = 0; i < followed.size(); ++i) pair.Samples[after + i] += followed[i];
+                const Reach both = ReachOf(pair, 0);
+                for (const auto& [music, channels] : reaches) {
+                    for (const Reach& under : channels) {
+                        if (const double over = OverTheCeiling(both, under); over > worst) {
+                            worst = over;
+                            where = fmt::format("{} frames later, over {}", after, music);
+                        }
+                    }
+                }
+            }
+            EXPECT_LE(worst, 1) << tap << " and " << effect << " " << where << ": " << worst << " dB";
         }
     }
 }
