@@ -112,10 +112,10 @@ TEST(Audio, TheQuizClockStandsOverTheQuizMusicAndUnderEveryTap) {
     EXPECT_GE(clock, LoudestMoment(music, 0.4));
 }
 
-// A tap is a skin or wood struck, with no pitch to rub against the music: no more than 90% of its power lies within
-// 3% of its strongest frequency, where a struck bar's holds all but a trace of it. Its takes differ a little
-// in pitch, and hardly in level, as one hand's strokes do.
-TEST(Audio, ATapHasNoPitchAndItsTakesDifferALittle) {
+// A tap is a skin or wood struck, not a pure tone: no more than 90% of its power lies within 3% of its strongest
+// frequency, where a struck bar's holds all but a trace of it. Its takes differ a little in pitch, and hardly in
+// level, as one hand's strokes do.
+TEST(Audio, ATapIsNoPureToneAndItsTakesDifferALittle) {
     for (const std::string tap : {"ButtonPressed", "Button_1", "RadioButton"}) {
         SCOPED_TRACE(tap);
         std::vector<double> strongest;
