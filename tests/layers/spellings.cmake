@@ -156,8 +156,8 @@ set(replacing
     "src/model/wrapper.cpp|-wrapper ${WORK}/hide.sh|-wrapper"
     "src/model/prefix.cpp|-B${WORK}/prefix/|-B${WORK}/prefix/"
     "src/model/long_prefix.cpp|--prefix=${WORK}/prefix/|--prefix=${WORK}/prefix/"
-    "src/model/specs.cpp|-specs=${WORK}/hide.specs|-specs=${WORK}/hide.specs"
-    "src/model/long_specs.cpp|--specs=${WORK}/hide.specs|--specs=${WORK}/hide.specs"
+    "src/model/driver_rules.cpp|-specs=${WORK}/hide.rules|-specs=${WORK}/hide.rules"
+    "src/model/long_driver_rules.cpp|--specs=${WORK}/hide.rules|--specs=${WORK}/hide.rules"
     "src/model/options_file.cpp|@${WORK}/hide.options|@${WORK}/hide.options"
     "src/model/plugin.cpp|-fplugin=${WORK}/hide.so|-fplugin=${WORK}/hide.so"
     "src/model/long_plugin.cpp|--plugin=${WORK}/hide.so|--plugin=${WORK}/hide.so"
@@ -205,7 +205,7 @@ set(files
 )
 
 # What runs the compiler proper without -H and its dependency file: a launcher, the wrapper of -wrapper, the compiler
-# proper of -B, a specs file and a plugin; and a launcher that then forges a dependency file.
+# proper of -B, a file of the driver's rules and a plugin; and a launcher that then forges a dependency file.
 file(WRITE ${WORK}/hide.sh [=[#!/bin/sh
 skip=
 for argument; do
@@ -234,10 +234,10 @@ done
 execute_process(COMMAND ${COMPILER} -print-prog-name=cc1plus OUTPUT_VARIABLE proper OUTPUT_STRIP_TRAILING_WHITESPACE)
 file(WRITE ${WORK}/prefix/cc1plus "#!/bin/sh\nexec ${WORK}/hide.sh ${proper} \"$@\"\n")
 file(CHMOD ${WORK}/hide.sh ${WORK}/forge.sh ${WORK}/prefix/cc1plus PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-file(WRITE ${WORK}/hide.specs "%rename cpp_unique_options velmora_cpp\n*cpp_unique_options:
+file(WRITE ${WORK}/hide.rules "%rename cpp_unique_options velmora_cpp\n*cpp_unique_options:
 %<H %<MD %<MMD %<MF* %<MT* %<MQ* %(velmora_cpp)\n")
 # A file of options, which the compiler reads in its place.
-file(WRITE ${WORK}/hide.options "-specs=${WORK}/hide.specs\n")
+file(WRITE ${WORK}/hide.options "-specs=${WORK}/hide.rules\n")
 file(WRITE ${WORK}/hide.cpp [=[
 // Runs the compiler proper again without -H, its dependency file and this plugin.
 #include <fstream>
